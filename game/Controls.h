@@ -1,0 +1,23 @@
+#pragma once
+// The arrow keys and parking on the far bank.
+
+#include <cstdint>
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+
+namespace kv {
+
+// Virtual-key codes of the arrow keys.
+constexpr std::uint16_t kKeyLeft = 37;
+constexpr std::uint16_t kKeyUp = 38;
+constexpr std::uint16_t kKeyRight = 39;
+constexpr std::uint16_t kKeyDown = 40;
+
+// A key release with its virtual-key code.
+void FormKeyUp(GameState& state, GameHost& host, std::uint16_t key);
+
+// Parks the tank in the first free dock slot; the fifth clears the stage.
+void DockTank(GameState& state, GameHost& host);
+
+}  // namespace kv

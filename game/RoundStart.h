@@ -1,0 +1,11 @@
+#pragma once
+// START: a new round, at any time.
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+
+namespace kv {
+
+void StartRound(GameState& state, GameHost& host);
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#pragma once
+// A 32-bit picture with a drawing surface, the stand-in for the system's
+// bitmaps and device contexts: a lasting copy mode, a brush, and a pen.
+
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+// 0x00RRGGBB. The top byte is always zero, so white has every colour bit set
+// and the bitwise copy modes combine colours as the game's masking expects.
+using Rgb = std::uint32_t;
+
+constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return (Rgb{r} << 16) | (Rgb{g} << 8) | Rgb{b};
+}
+constexpr std::uint8_t RedOf(Rgb c) { return static_cast<std::uint8_t>(c >> 16); }
+constexpr std::uint8_t GreenOf(Rgb c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t BlueOf(Rgb c) { return static_cast<std::uint8_t>(c); }
+
+constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kWhite = 0xFFFFFF;
+
+// Left, top, right, bottom; right and bottom are exclusive.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The raster operations a rectangle copy combines source S and destination D by.
+enum class CopyMode : std::uint32_t {
+  SrcCopy = 0x00CC0020,     // S
+  SrcPaint = 0x00EE0086,    // S | D
+  SrcAnd = 0x008800C6,      // S & D
+  MergePaint = 0x00BB0226,  // ~S | D
+};
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height);
+
+  // Resizes to width x height; every pixel becomes black.
+  void SetSize(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return pixels_.empty(); }
+
+  Rgb Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+  void SetPixel(int x, int y, Rgb c) { pixels_[Index(x, y)] = c & 0xFFFFFF; }
+  Rgb* Row(int y) { return pixels_.data() + Index(0, y); }
+  const Rgb* Row(int y) const { return pixels_.data() + Index(0, y); }
+  const std::vector<Rgb>& Pixels() const { return pixels_; }
+  void Fill(Rgb c);
+
+  // The drawing surface's lasting settings.
+  void SetCopyMode(CopyMode mode) { copyMode_ = mode; }
+  CopyMode GetCopyMode() const { return copyMode_; }
+  void SetBrushColor(Rgb c) { brush_ = c & 0xFFFFFF; }
+  Rgb BrushColor() const { return brush_; }
+  void SetPenColor(Rgb c) { pen_ = c & 0xFFFFFF; }
+  Rgb PenColor() const { return pen_; }
+  void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+  int PenWidth() const { return penWidth_; }
+
+  // Copies srcRect of src onto dst with the current copy mode. Both rectangles
+  // have the same size; the parts outside either image are left out.
+  void CopyRect(const Rect& dst, const Image& src, const Rect& srcRect);
+  // Copies srcRect of src onto dst unchanged, then paints with the brush every
+  // destination pixel whose source pixel equals colour.
+  void BrushCopy(const Rect& dst, const Image& src, const Rect& srcRect, Rgb colour);
+
+  // The pen: a line from the current position to (x, y), the end point left
+  // out, as the system draws it; the position then moves to (x, y).
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  int PenX() const { return penX_; }
+  int PenY() const { return penY_; }
+
+  friend bool operator==(const Image& a, const Image& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+  void Plot(int x, int y);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgb> pixels_;
+  CopyMode copyMode_ = CopyMode::SrcCopy;
+  Rgb brush_ = kWhite;
+  Rgb pen_ = kBlack;
+  int penWidth_ = 1;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+}  // namespace kv

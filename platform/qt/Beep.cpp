@@ -1,0 +1,9 @@
+#include "platform/qt/Beep.h"
+
+#include <QApplication>
+
+namespace kv {
+
+void SystemBeep() { QApplication::beep(); }
+
+}  // namespace kv

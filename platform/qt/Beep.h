@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kv {
+
+// The system's simple beep. Never blocks; on a machine without sound it plays
+// nothing and reports nothing.
+void SystemBeep();
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#pragma once
+// The tile sheet, its transparency mask, and the one-tile blitter.
+
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+#include "platform/Image.h"
+
+namespace kv {
+
+constexpr int kSheetSize = 256;
+constexpr int kTileSize = 16;
+constexpr const char* kTileSheetName = "Dax_K.bmp";
+
+// The sheet's path: the directory, the separator (added even after a root
+// "/"), then "Dax_K.bmp".
+std::string TileSheetPath(const std::string& directory);
+
+// Loads the sheet from TileSheetPath(directory). Throws the BMP loader's errors.
+Image LoadTileSheet(const std::string& directory);
+
+// Black exactly where the sheet is pure white, white elsewhere; 256 x 256.
+Image BuildTileMask(const Image& sheet);
+
+// Draws tile `code` with its top-left corner at (x, y) of target: code 0
+// nothing, 1-15 opaque, 16-255 with pure white transparent.
+void BlitTile(TileCode code, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
+              const Image& mask);
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#pragma once
+// The one font face of every window, and font heights in pixels: a positive
+// height is the character cell's height, a negative one the characters' height
+// without internal leading.
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace kv {
+
+// "ＭＳ Ｐゴシック", mapped to an installed Japanese proportional Gothic when the
+// face itself is missing. Call once, after the application object exists.
+void InstallFontSubstitutes();
+
+inline const QString& FontFace() {
+  static const QString face = QString::fromUtf8("ＭＳ Ｐゴシック");
+  return face;
+}
+
+// The window face at the given height, optionally bold and italic.
+enum class Weight { Normal, Bold };
+enum class Slant { Upright, Italic };
+QFont GameFont(int height, Weight weight = Weight::Normal, Slant slant = Slant::Upright);
+
+// Gives the widget the window face at the given height, keeping its weight and
+// slant.
+void SetFontHeight(QWidget* widget, int height);
+
+}  // namespace kv
