@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/GameState.h"
 #include "platform/Image.h"
@@ -21,6 +22,8 @@ constexpr int kPlayHeight = 432;
 class GamePictures {
  public:
   void LoadTileSheet(const std::string& directory);
+  // Takes a sheet loaded from another file (kervandal-sim's --sheet).
+  void AdoptTileSheet(Image sheet) { sheet_ = std::move(sheet); }
   void BuildTileMask();
   // Creates the 480 x 448 background and paints the grid into it.
   void CreateBackground(const TerrainGrid& grid);
@@ -53,6 +56,6 @@ void RenderBackground(const TerrainGrid& grid, Image& background, const Image& s
                       const Image& mask);
 void CopyBackground(const Image& background, Image& frame);
 void DrawActors(const ActorTable& actors, Image& frame, const Image& sheet, const Image& mask);
-void PresentFrame(Image& frame, Image& surface);
+void PresentFrame(const Image& frame, Image& surface);
 
 }  // namespace kv
