@@ -1,0 +1,25 @@
+#pragma once
+// kervandal-sim from its arguments to its exit status.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tools/sim/ScriptParser.h"
+#include "tools/sim/Session.h"
+
+namespace kv::sim {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFailed = 1;  // the sheet did not load, or a write failed
+constexpr int kExitUsage = 2;   // a bad command line or script
+
+// Runs the checked commands in order. A failed write ends the run.
+int RunCommands(const std::vector<Command>& commands, Session& session, std::ostream& out,
+                std::ostream& err);
+
+// The whole program: options, script, the creation handler, the commands.
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace kv::sim
