@@ -1,1 +1,69 @@
 #include "render/TileSheet.h"
+
+#include <algorithm>
+
+#include "platform/Bmp.h"
+
+namespace kv {
+
+namespace {
+
+// The sheet cell of a code, the same rectangle in the sheet and in the mask.
+Rect CellOf(TileCode code) {
+  const int left = (code % 16) * kTileSize;
+  const int top = (code / 16) * kTileSize;
+  return {left, top, left + kTileSize, top + kTileSize};
+}
+
+}  // namespace
+
+std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
+
+Image LoadTileSheet(const std::string& directory) {
+  const Image loaded = LoadBmp(TileSheetPath(directory));
+  // Every later step reads whole cells of a 256 x 256 sheet, so a picture of
+  // another size is cut or padded with black to exactly that size here.
+  Image sheet(kSheetSize, kSheetSize);
+  sheet.SetCopyMode(CopyMode::SrcCopy);
+  const int width = std::min(loaded.Width(), kSheetSize);
+  const int height = std::min(loaded.Height(), kSheetSize);
+  sheet.CopyRect({0, 0, width, height}, loaded, {0, 0, width, height});
+  return sheet;
+}
+
+Image BuildTileMask(const Image& sheet) {
+  const Rect whole{0, 0, kSheetSize, kSheetSize};
+  Image mask(kSheetSize, kSheetSize);
+  mask.SetCopyMode(CopyMode::SrcCopy);
+  mask.CopyRect(whole, sheet, whole);
+  // The sheet's pure white turns black, so that the final merge leaves black
+  // exactly there and white everywhere else.
+  mask.SetBrushColor(kBlack);
+  mask.BrushCopy(whole, sheet, whole, kWhite);
+  mask.SetCopyMode(CopyMode::MergePaint);
+  mask.CopyRect(whole, sheet, whole);
+  return mask;
+}
+
+void BlitTile(TileCode code, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
+              const Image& mask) {
+  if (code == 0) return;
+  // A tile wholly outside the target draws nothing; checking first also keeps
+  // x + 16 from overflowing for positions near the integer limits.
+  if (x <= -kTileSize || y <= -kTileSize || x >= target.Width() || y >= target.Height()) return;
+  const Rect source = CellOf(code);
+  const Rect destination{x, y, x + kTileSize, y + kTileSize};
+  if (code < 16) {
+    target.SetCopyMode(CopyMode::SrcCopy);
+    target.CopyRect(destination, sheet, source);
+    return;
+  }
+  // Whiten what the sprite covers, then AND the sprite's colours into it; the
+  // pixels under the sheet's pure white keep their colour through both copies.
+  target.SetCopyMode(CopyMode::SrcPaint);
+  target.CopyRect(destination, mask, source);
+  target.SetCopyMode(CopyMode::SrcAnd);
+  target.CopyRect(destination, sheet, source);
+}
+
+}  // namespace kv

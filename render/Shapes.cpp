@@ -1,0 +1,65 @@
+#include "render/Shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "render/TileSheet.h"
+
+namespace kv {
+
+namespace {
+
+// A shape's tile lands at frame position (cx, cy) only when the whole tile
+// lies inside the 512 x 464 frame.
+constexpr std::int64_t kMaxCellX = 496;
+constexpr std::int64_t kMaxCellY = 448;
+
+const std::array<SpriteShape, 3>& Shapes() {
+  static const std::array<SpriteShape, 3> shapes{{
+      {2, 2, {48, 49, 64, 65}},  // tank, gun up
+      {2, 2, {28, 29, 44, 45}},  // shell flying right
+      {2, 2, {30, 31, 46, 47}},  // shell flying left
+  }};
+  return shapes;
+}
+
+// Window positions are unbounded (knock-backs push the tank without limit), so
+// the frame offset is added in 64 bits and clamped back: any clamped value is
+// far outside the frame and draws nothing.
+std::int32_t ToFrame(std::int32_t windowCoordinate) {
+  const std::int64_t frame = std::int64_t{windowCoordinate} + kTileSize;
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(frame, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+const SpriteShape* ShapeTable(std::uint8_t kind) {
+  if (kind >= Shapes().size()) return nullptr;
+  return &Shapes()[kind];
+}
+
+void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image& target,
+               const Image& sheet, const Image& mask) {
+  for (int r = 0; r < shape.height; ++r) {
+    for (int c = 0; c < shape.width; ++c) {
+      const std::int64_t cx = std::int64_t{fx} + std::int64_t{kTileSize} * c;
+      const std::int64_t cy = std::int64_t{fy} + std::int64_t{kTileSize} * r;
+      if (cx < 0 || cx > kMaxCellX || cy < 0 || cy > kMaxCellY) continue;
+      const std::size_t index = static_cast<std::size_t>(r) * shape.width + c;
+      if (index >= shape.tiles.size()) return;
+      BlitTile(shape.tiles[index], static_cast<std::int32_t>(cx), static_cast<std::int32_t>(cy),
+               target, sheet, mask);
+    }
+  }
+}
+
+void DrawActor(std::uint8_t kind, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
+               const Image& mask) {
+  const SpriteShape* shape = ShapeTable(kind);
+  if (shape == nullptr) return;
+  DrawShape(*shape, ToFrame(x), ToFrame(y), target, sheet, mask);
+}
+
+}  // namespace kv
