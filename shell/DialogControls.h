@@ -1,0 +1,67 @@
+#pragma once
+// The few control kinds the title screen, the help window and the About window
+// are built from: a label that can be clicked and sizes itself to new text, a
+// plain coloured panel with an optional lowered bevel, and a picture stretched
+// pixel for pixel to its control.
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace kv {
+
+enum class Ground { Transparent, Filled };
+enum class Bevel { None, Lowered };
+
+class DialogLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  DialogLabel(QWidget* parent, const QString& text, Qt::Alignment alignment);
+
+  // Text colour through the palette: a style sheet would also restyle the
+  // label's hint pop-up.
+  void SetTextColor(const QColor& color);
+  // A filled label paints its own ground; a transparent one shows its holder's.
+  void SetGround(Ground ground, const QColor& color = QColor());
+  // Sets the text and fits the label to it, keeping its left edge.
+  void SetCaption(const QString& text);
+
+ signals:
+  // A left-button press and release both inside the label.
+  void Clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+class DialogPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  DialogPanel(QWidget* parent, const QColor& color, Bevel bevel);
+};
+
+class DialogPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  DialogPicture(QWidget* parent, const QString& resource);
+
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace kv
