@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Bmp.h"
@@ -14,36 +15,40 @@ void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeBmp24(const Image& image) {
-  const auto width = static_cast<std::uint32_t>(image.Width());
-  const auto height = static_cast<std::uint32_t>(image.Height());
-  const std::uint32_t stride = (width * 3 + 3) & ~3u;
-  const std::uint32_t dataSize = stride * height;
+  const auto width = static_cast<std::size_t>(image.Width());
+  const auto height = static_cast<std::size_t>(image.Height());
+  const std::size_t stride = (width * 3 + 3) & ~std::size_t{3};
+  const std::size_t dataSize = stride * height;
+  // The size fields are 32 bits wide; no picture of this game comes near that.
+  if (dataSize > 0xFFFFFFFFu - 54) throw WriteError("Bitmap image is too large to write");
   std::vector<std::uint8_t> out;
   out.reserve(54 + dataSize);
   out.push_back('B');
   out.push_back('M');
-  PutLe(out, 54 + dataSize, 4);
+  PutLe(out, static_cast<std::uint32_t>(54 + dataSize), 4);
   PutLe(out, 0, 4);
   PutLe(out, 54, 4);
   PutLe(out, 40, 4);
-  PutLe(out, width, 4);
-  PutLe(out, height, 4);
+  PutLe(out, static_cast<std::uint32_t>(width), 4);
+  PutLe(out, static_cast<std::uint32_t>(height), 4);
   PutLe(out, 1, 2);
   PutLe(out, 24, 2);
   PutLe(out, 0, 4);  // BI_RGB
-  PutLe(out, dataSize, 4);
+  PutLe(out, static_cast<std::uint32_t>(dataSize), 4);
   PutLe(out, 2835, 4);  // 72 dots per inch
   PutLe(out, 2835, 4);
   PutLe(out, 0, 4);
   PutLe(out, 0, 4);
-  for (int y = image.Height() - 1; y >= 0; --y) {  // bottom-up rows
-    const Rgb* row = image.Row(y);
-    for (int x = 0; x < image.Width(); ++x) {
-      out.push_back(BlueOf(row[x]));
-      out.push_back(GreenOf(row[x]));
-      out.push_back(RedOf(row[x]));
+  // The rows go in bottom-up, each written in place; the padding stays zero.
+  out.resize(54 + dataSize, 0);
+  for (std::size_t n = 0; n < height; ++n) {
+    const Rgb* row = image.Row(static_cast<int>(height - 1 - n));
+    std::uint8_t* dst = out.data() + 54 + n * stride;
+    for (std::size_t x = 0; x < width; ++x) {
+      dst[3 * x] = BlueOf(row[x]);
+      dst[3 * x + 1] = GreenOf(row[x]);
+      dst[3 * x + 2] = RedOf(row[x]);
     }
-    for (std::uint32_t pad = width * 3; pad < stride; ++pad) out.push_back(0);
   }
   return out;
 }
@@ -51,9 +56,14 @@ std::vector<std::uint8_t> EncodeBmp24(const Image& image) {
 void SaveBmp24(const Image& image, const std::string& path) {
   const std::vector<std::uint8_t> bytes = EncodeBmp24(image);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file) throw WriteError("Unable to write to " + path);
+  if (!file) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    throw WriteError("Unable to write to " + (ec ? path : full.string()));
+  }
 }
 
 }  // namespace kv

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace kv {
+namespace {
+
+Image Row(const std::vector<Rgb>& pixels) {
+  Image image(static_cast<int>(pixels.size()), 1);
+  for (int x = 0; x < image.Width(); ++x) image.SetPixel(x, 0, pixels[x]);
+  return image;
+}
+
+std::vector<Rgb> PixelsOf(const Image& image) { return image.Pixels(); }
+
+struct ModeCase {
+  const char* name;
+  CopyMode mode;
+  std::vector<Rgb> expected;
+};
+
+class CopyModeTest : public testing::TestWithParam<ModeCase> {};
+
+// Three pixel pairs whose bits overlap in different ways, so that each
+// raster operation gives its own answer.
+TEST_P(CopyModeTest, CombinesSourceAndDestination) {
+  const Image src = Row({0xF0F0F0, 0x00FF00, 0x123456});
+  Image dst = Row({0x0F0F0F, 0xFF0000, 0x3F3F3F});
+  dst.SetCopyMode(GetParam().mode);
+  dst.CopyRect({0, 0, 3, 1}, src, {0, 0, 3, 1});
+  EXPECT_EQ(PixelsOf(dst), GetParam().expected);
+  EXPECT_EQ(dst.GetCopyMode(), GetParam().mode);  // the mode lasts
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CopyModeTest,
+    testing::Values(ModeCase{"SrcCopy", CopyMode::SrcCopy, {0xF0F0F0, 0x00FF00, 0x123456}},
+                    ModeCase{"SrcPaint", CopyMode::SrcPaint, {0xFFFFFF, 0xFFFF00, 0x3F3F7F}},
+                    ModeCase{"SrcAnd", CopyMode::SrcAnd, {0x000000, 0x000000, 0x123416}},
+                    // The top byte stays zero although NOT sets it.
+                    ModeCase{"MergePaint", CopyMode::MergePaint, {0x0F0F0F, 0xFF00FF, 0xFFFFBF}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr Rgb kMarker = 0xABCDEF;
+
+Image Numbered(int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.SetPixel(x, y, static_cast<Rgb>(0x10000 * y + x + 1));
+  }
+  return image;
+}
+
+// The copy one pixel at a time, with every bounds check spelled out.
+Image ReferenceCopy(Image dst, const Rect& to, const Image& src, const Rect& from) {
+  const Image before = dst;
+  const long long w = std::min(0LL + to.right - to.left, 0LL + from.right - from.left);
+  const long long h = std::min(0LL + to.bottom - to.top, 0LL + from.bottom - from.top);
+  for (long long j = 0; j < h; ++j) {
+    for (long long i = 0; i < w; ++i) {
+      const long long dx = to.left + i, dy = to.top + j, sx = from.left + i, sy = from.top + j;
+      if (dx < 0 || dy < 0 || dx >= dst.Width() || dy >= dst.Height()) continue;
+      if (sx < 0 || sy < 0 || sx >= src.Width() || sy >= src.Height()) continue;
+      dst.SetPixel(static_cast<int>(dx), static_cast<int>(dy),
+                   src.Pixel(static_cast<int>(sx), static_cast<int>(sy)));
+    }
+  }
+  return dst;
+}
+
+struct ClipCase {
+  const char* name;
+  Rect to;
+  Rect from;
+};
+
+class CopyClipTest : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(CopyClipTest, CopiesOnlyWhatLiesInsideBothImages) {
+  const Image src = Numbered(5, 4);
+  Image dst(6, 5);
+  dst.Fill(kMarker);
+  const Image expected = ReferenceCopy(dst, GetParam().to, src, GetParam().from);
+  dst.CopyRect(GetParam().to, src, GetParam().from);
+  EXPECT_EQ(dst, expected);
+
+  // The colour-replacing copy clips the same way.
+  Image brushed(6, 5);
+  brushed.Fill(kMarker);
+  brushed.BrushCopy(GetParam().to, src, GetParam().from, 0x123456);
+  EXPECT_EQ(brushed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CopyClipTest,
+    testing::Values(ClipCase{"Inside", {2, 1, 4, 3}, {1, 1, 3, 3}},
+                    ClipCase{"DestinationPastLeftTop", {-2, -1, 2, 2}, {0, 0, 4, 3}},
+                    ClipCase{"DestinationPastRightBottom", {4, 3, 8, 7}, {0, 0, 4, 4}},
+                    ClipCase{"SourcePastLeftTop", {1, 1, 4, 4}, {-1, -2, 2, 1}},
+                    ClipCase{"SourcePastRightBottom", {0, 0, 4, 4}, {3, 2, 7, 6}},
+                    ClipCase{"BothPastOppositeEdges", {-1, 3, 5, 7}, {2, -3, 8, 1}},
+                    ClipCase{"EntirelyOutside", {6, 0, 9, 3}, {0, 0, 3, 3}},
+                    ClipCase{"EmptyRectangle", {1, 1, 1, 4}, {0, 0, 0, 3}},
+                    ClipCase{"FarAway", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 5, 4}},
+                    ClipCase{"FarAwaySource", {0, 0, 6, 5}, {INT_MAX - 2, 0, INT_MAX, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopyRect, OverlappingCopyWithinOneImageReadsTheOriginal) {
+  struct Shift {
+    int dx, dy;
+  };
+  for (CopyMode mode : {CopyMode::SrcCopy, CopyMode::SrcPaint}) {
+    for (Shift s : {Shift{1, 0}, Shift{-1, 0}, Shift{0, 1}, Shift{0, -1}, Shift{2, 2}}) {
+      Image image = Numbered(5, 5);
+      const Image original = image;
+      Image expected = image;
+      expected.SetCopyMode(mode);
+      expected.CopyRect({1 + s.dx, 1 + s.dy, 4 + s.dx, 4 + s.dy}, original, {1, 1, 4, 4});
+      image.SetCopyMode(mode);
+      image.CopyRect({1 + s.dx, 1 + s.dy, 4 + s.dx, 4 + s.dy}, image, {1, 1, 4, 4});
+      EXPECT_EQ(image, expected) << "shift " << s.dx << "," << s.dy;
+    }
+  }
+}
+
+TEST(BrushCopy, PaintsWhereTheSourceHasTheColour) {
+  const Image src = Row({kWhite, 0xFEFFFF, kWhite, 0x000001});
+  Image dst = Row({1, 2, 3, 4});
+  dst.SetCopyMode(CopyMode::SrcPaint);  // not used: this copy replaces
+  dst.SetBrushColor(kBlack);
+  dst.BrushCopy({0, 0, 4, 1}, src, {0, 0, 4, 1}, kWhite);
+  EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{kBlack, 0xFEFFFF, kBlack, 0x000001}));
+}
+
+constexpr Rgb kPen = 0x00FFFF;
+
+struct LineCase {
+  const char* name;
+  int penWidth;
+  std::vector<std::pair<int, int>> path;  // a move, then line after line
+  std::set<std::pair<int, int>> painted;
+};
+
+class LineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, PaintsExactlyThesePixels) {
+  Image image(8, 6);
+  image.Fill(kMarker);
+  image.SetPenColor(kPen);
+  image.SetPenWidth(GetParam().penWidth);
+  const auto& path = GetParam().path;
+  image.MoveTo(path[0].first, path[0].second);
+  for (std::size_t i = 1; i < path.size(); ++i) image.LineTo(path[i].first, path[i].second);
+  EXPECT_EQ(image.PenX(), path.back().first);
+  EXPECT_EQ(image.PenY(), path.back().second);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const bool painted = GetParam().painted.count({x, y}) > 0;
+      EXPECT_EQ(image.Pixel(x, y), painted ? kPen : kMarker) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    testing::Values(
+        LineCase{"EndPointLeftOut", 1, {{1, 1}, {5, 1}}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        LineCase{"Upwards", 1, {{2, 4}, {2, 1}}, {{2, 4}, {2, 3}, {2, 2}}},
+        LineCase{"Diagonal", 1, {{0, 0}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}}},
+        LineCase{"Shallow", 1, {{0, 0}, {4, 2}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        LineCase{"ShallowBackwards", 1, {{4, 2}, {0, 0}}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        LineCase{"Steep", 1, {{1, 0}, {2, 4}}, {{1, 0}, {1, 1}, {2, 2}, {2, 3}}},
+        LineCase{"ZeroLength", 1, {{3, 3}, {3, 3}}, {}},
+        LineCase{"Polyline",
+                 1,
+                 {{1, 1}, {4, 1}, {4, 4}},
+                 {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}}},
+        LineCase{"WidePen",
+                 3,
+                 {{2, 2}, {4, 2}},
+                 {{1, 1},
+                  {2, 1},
+                  {3, 1},
+                  {4, 1},
+                  {1, 2},
+                  {2, 2},
+                  {3, 2},
+                  {4, 2},
+                  {1, 3},
+                  {2, 3},
+                  {3, 3},
+                  {4, 3}}},
+        LineCase{"WidePenClipped",
+                 3,
+                 {{0, 0}, {2, 0}},
+                 {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}},
+        LineCase{"EntersFromOutside", 1, {{-3, -3}, {3, 3}}, {{0, 0}, {1, 1}, {2, 2}}},
+        LineCase{"LeavesTheImage", 1, {{6, 4}, {12, 4}}, {{6, 4}, {7, 4}}},
+        LineCase{"FarAwayEnd",
+                 1,
+                 {{2, 2}, {INT_MAX, 2}},
+                 {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}},
+        LineCase{"FarAwayBothEnds",
+                 1,
+                 {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},
+                 {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        LineCase{"FarAwayColumn",
+                 1,
+                 {{3, INT_MAX}, {3, INT_MIN}},
+                 {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}},
+        LineCase{"FarAwayMissesTheImage", 1, {{INT_MIN, 100}, {INT_MAX, 100}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Image, SetSizeClearsToBlackAndFillMasksTopByte) {
+  Image image = Numbered(3, 2);
+  image.SetSize(2, 4);
+  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, kBlack));
+  image.Fill(0xFF123456);
+  EXPECT_EQ(image.Pixel(1, 3), 0x123456u);
+  image.SetSize(-1, 5);
+  EXPECT_TRUE(image.Empty());
+}
+
+}  // namespace
+}  // namespace kv
