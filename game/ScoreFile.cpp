@@ -1,0 +1,36 @@
+#include "game/ScoreFile.h"
+
+#include "platform/ProfileFile.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kScoreSection = "Score";
+constexpr std::string_view kHiscoreKey = "Hiscore";
+
+// What an older run may have stored to mean "no best score yet"; it starts the
+// run from the best score already in memory instead.
+constexpr std::int32_t kNoHiscore = -1;
+
+}  // namespace
+
+std::string ScoreFilePath(const std::string& executablePath) {
+  const std::size_t slash = executablePath.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = executablePath.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return executablePath + ".ini";
+  return executablePath.substr(0, dot) + ".ini";
+}
+
+void LoadHiscore(GameState& state, const std::string& scoreFile) {
+  const ProfileFile file(scoreFile);
+  const std::int32_t stored = file.ReadInteger(kScoreSection, kHiscoreKey, state.hiscore);
+  if (stored != kNoHiscore) state.hiscore = stored;
+}
+
+void SaveHiscore(const GameState& state, const std::string& scoreFile) {
+  ProfileFile file(scoreFile);
+  file.WriteInteger(kScoreSection, kHiscoreKey, state.hiscore);
+}
+
+}  // namespace kv

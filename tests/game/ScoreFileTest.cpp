@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/ScoreFile.h"
+#include "platform/Errors.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PathCase {
+  const char* executable;
+  const char* scoreFile;
+};
+
+class ScoreFilePathTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ScoreFilePathTable, ReplacesOrAppendsTheExtension) {
+  EXPECT_EQ(ScoreFilePath(GetParam().executable), GetParam().scoreFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ScoreFilePathTable,
+    ::testing::Values(PathCase{"/usr/games/kervandal", "/usr/games/kervandal.ini"},
+                      PathCase{"/opt/games/Tank.exe", "/opt/games/Tank.ini"},
+                      PathCase{"/home/a.b/v1.2/kervandal", "/home/a.b/v1.2/kervandal.ini"},
+                      PathCase{"/home/a.b/game.tar.gz", "/home/a.b/game.tar.ini"},
+                      PathCase{"/srv/x.y/z.bin", "/srv/x.y/z.ini"},
+                      PathCase{"/srv/trailing.", "/srv/trailing.ini"},
+                      PathCase{"kervandal", "kervandal.ini"},
+                      PathCase{"kervandal.bin", "kervandal.ini"}));
+
+// A score file in a fresh folder, removed afterwards.
+class ScoreFileFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kv-score-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    path_ = (folder_ / "kervandal.ini").string();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Store(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+  std::string Stored() const {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path folder_;
+  std::string path_;
+};
+
+struct LoadCase {
+  const char* value;  // nullptr: no file at all
+  std::int32_t hiscore;
+};
+
+class LoadHiscoreTable : public ScoreFileFolder, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadHiscoreTable, StartsFromTheStoredValue) {
+  if (GetParam().value) Store(std::string("[Score]\nHiscore=") + GetParam().value + "\n");
+  GameState state;
+  LoadHiscore(state, path_);
+  EXPECT_EQ(state.hiscore, GetParam().hiscore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LoadHiscoreTable,
+                         ::testing::Values(LoadCase{nullptr, 0}, LoadCase{"350", 350},
+                                           LoadCase{"-1", 0}, LoadCase{"0xFFFFFFFF", 0},
+                                           LoadCase{"-20", -20}, LoadCase{"0x1F", 31},
+                                           LoadCase{"abc", 0}, LoadCase{"-2", -2}));
+
+TEST_F(ScoreFileFolder, AStoredMinusOneKeepsTheBestScoreInMemory) {
+  Store("[Score]\nHiscore=-1\n");
+  GameState state;
+  state.hiscore = 12;
+  LoadHiscore(state, path_);
+  EXPECT_EQ(state.hiscore, 12);
+}
+
+TEST_F(ScoreFileFolder, SaveCreatesTheFileAndRunsRoundTrip) {
+  GameState state;
+  state.hiscore = 350;
+  SaveHiscore(state, path_);
+  EXPECT_EQ(Stored(), "[Score]\nHiscore=350\n");
+  GameState next;
+  LoadHiscore(next, path_);
+  EXPECT_EQ(next.hiscore, 350);
+}
+
+TEST_F(ScoreFileFolder, SaveRewritesAHexOrUnreadableValueAsDecimal) {
+  for (const char* stored : {"0x1F", "abc"}) {
+    Store(std::string("; settings\n[Score]\nHiscore=") + stored + "\n[Other]\nk=v\n");
+    GameState state;
+    LoadHiscore(state, path_);
+    SaveHiscore(state, path_);
+    EXPECT_EQ(Stored(),
+              "; settings\n[Score]\nHiscore=" + std::to_string(state.hiscore) + "\n[Other]\nk=v\n");
+  }
+}
+
+TEST_F(ScoreFileFolder, SaveIntoAnUnwritablePlaceNamesTheScoreFile) {
+  std::ofstream(folder_ / "file") << "x";
+  const std::string path = (folder_ / "file" / "kervandal.ini").string();
+  GameState state;
+  try {
+    SaveHiscore(state, path);
+    FAIL() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+  }
+}
+
+}  // namespace
+}  // namespace kv
