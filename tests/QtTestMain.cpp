@@ -6,6 +6,12 @@
 #include "shell/Fonts.h"
 
 int main(int argc, char** argv) {
+  // Test discovery runs the program without the test environment; with no
+  // display to talk to it would abort, so it falls back to drawing off-screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   kv::InstallFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
