@@ -1,0 +1,79 @@
+#pragma once
+// Runs the kervandal-sim program as a child process in a given folder and
+// collects what it wrote, so tests see exactly what a user of it sees.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kv::sim::test {
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A fresh empty folder under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kv-sim-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs the program with args in folder, stdinText as its standard input.
+inline ProcessResult RunSimProgram(const std::vector<std::string>& args,
+                                   const std::filesystem::path& folder,
+                                   const std::string& stdinText = "") {
+  const auto in = folder / ".stdin", out = folder / ".stdout", err = folder / ".stderr";
+  std::ofstream(in, std::ios::binary) << stdinText;
+  std::vector<std::string> argv{KV_SIM_PROGRAM};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (std::string& arg : argv) raw.push_back(arg.data());
+  raw.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0 || !freopen(in.c_str(), "rb", stdin) ||
+        !freopen(out.c_str(), "wb", stdout) || !freopen(err.c_str(), "wb", stderr)) {
+      _exit(127);
+    }
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+  int wait = 0;
+  waitpid(child, &wait, 0);
+  ProcessResult result;
+  result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  result.out = ReadWhole(out);
+  result.err = ReadWhole(err);
+  for (const auto& file : {in, out, err}) std::filesystem::remove(file);
+  return result;
+}
+
+}  // namespace kv::sim::test

@@ -1,0 +1,195 @@
+// Long random sessions (seeded, so a failure replays) of ticks, key releases
+// and START clicks, with the rules' invariants checked after every event. The
+// frame is composed on every 64th tick only, which keeps the sanitizer build
+// quick; the rules never read the pictures.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "game/Controls.h"
+#include "tools/sim/Session.h"
+
+namespace kv::sim {
+namespace {
+
+const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+
+constexpr int kSessions = 8;
+constexpr std::int64_t kTicksPerSession = 125'000;  // one million in all
+constexpr std::int64_t kComposeEvery = 64;
+
+enum class Event { Tick, Key, Start };
+
+// What the soak saw, so that a run which never reached the interesting states
+// fails instead of passing quietly.
+struct Coverage {
+  int dockings = 0;
+  int stageUps = 0;
+  int gameOvers = 0;
+  int falls = 0;
+};
+
+class Soak {
+ public:
+  explicit Soak(unsigned seed) : random_(seed) {}
+
+  void Run() {
+    while (session_.Ticks() < kTicksPerSession) {
+      const Event event = NextEvent();
+      const GameState before = session_.State();
+      Apply(event);
+      Check(event, before);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  const Coverage& Seen() const { return seen_; }
+
+ private:
+  Event NextEvent() {
+    // Outside a round START comes soon; during one it is rare, so that rounds
+    // last long enough to clear stages.
+    const int startOdds = session_.State().playing ? 20000 : 200;
+    if (Uniform(startOdds) == 0) return Event::Start;
+    return Uniform(10) < 6 ? Event::Tick : Event::Key;
+  }
+
+  std::uint16_t NextKey() {
+    const int roll = Uniform(100);
+    if (roll < 45) return kKeyUp;
+    if (roll < 60) return kKeyLeft;
+    if (roll < 75) return kKeyRight;
+    if (roll < 85) return kKeyDown;
+    return static_cast<std::uint16_t>(Uniform(65536));
+  }
+
+  void Apply(Event event) {
+    switch (event) {
+      case Event::Tick:
+        session_.Host().SetFrameComposition(session_.Ticks() % kComposeEvery == 0
+                                                ? FrameComposition::Composed
+                                                : FrameComposition::Skipped);
+        session_.Tick(1);
+        break;
+      case Event::Key:
+        session_.KeyUp(NextKey());
+        break;
+      case Event::Start:
+        session_.Start();
+        break;
+    }
+  }
+
+  void Check(Event event, const GameState& before) {
+    const GameState& state = session_.State();
+    CheckDock(state, before);
+    CheckTank(state);
+    CheckShells(state);
+    ASSERT_EQ(state.actors[kSpareSlot].active, 0);
+    ASSERT_GE(state.hiscore, before.hiscore);
+    CheckGameOver(event, state, before);
+    CountFall(event, state, before);
+  }
+
+  void CheckDock(const GameState& state, const GameState& before) {
+    int parked = 0;
+    bool gap = false;
+    for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
+      const Actor& a = state.actors[slot];
+      if (a.active == 0) {
+        gap = true;
+        continue;
+      }
+      ASSERT_FALSE(gap) << "dock slot " << slot << " filled before an earlier one";
+      ASSERT_EQ(a.y, 0);
+      ASSERT_EQ(a.kind, kKindTank);
+      ++parked;
+    }
+    ASSERT_LE(parked, 4) << "five parked tanks stayed after a key release";
+    int parkedBefore = 0;
+    for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
+      parkedBefore += before.actors[slot].active;
+    }
+    if (parked == parkedBefore + 1) ++seen_.dockings;
+    if (state.stage > before.stage) {
+      ++seen_.dockings;
+      ++seen_.stageUps;
+    }
+  }
+
+  void CheckTank(const GameState& state) {
+    const Actor& tank = state.actors[kTankSlot];
+    ASSERT_EQ(tank.y % 16, 0) << "tank y " << tank.y;
+    ASSERT_GE(tank.y, 0);
+    ASSERT_LE(tank.y, 416);
+  }
+
+  void CheckShells(const GameState& state) {
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+      const Actor& left = state.actors[2 * lane + 1];
+      const Actor& right = state.actors[2 * lane];
+      if (left.active == 1) {
+        ASSERT_EQ(left.kind, kKindShellRight);
+        ASSERT_EQ(left.y, 70 * lane + 40);
+        ASSERT_GE(left.x, -199) << "lane " << lane;
+        ASSERT_LE(left.x, 579) << "lane " << lane;
+      }
+      if (right.active == 1) {
+        ASSERT_EQ(right.kind, kKindShellLeft);
+        ASSERT_EQ(right.y, 70 * lane + 75);
+        ASSERT_GE(right.x, -99) << "lane " << lane;
+        ASSERT_LE(right.x, 679) << "lane " << lane;
+      }
+    }
+  }
+
+  // Game over is tested at the start of a tick, with the score the tick began
+  // with: a tick whose fall or hit takes the score below -5 still ends playing,
+  // and the next one ends the round.
+  void CheckGameOver(Event event, const GameState& state, const GameState& before) {
+    if (event == Event::Tick) lastTickBegan_ = before.score;
+    if (state.playing && state.score < -5) {
+      ASSERT_GE(lastTickBegan_, -5) << "a round went on past a tick begun at " << lastTickBegan_;
+    }
+    if (event == Event::Tick && before.score < -5) {
+      ASSERT_FALSE(state.playing);
+      ASSERT_EQ(session_.Host().GameOver(), Visibility::Shown);
+      if (before.playing) ++seen_.gameOvers;
+    }
+  }
+
+  void CountFall(Event event, const GameState& state, const GameState& before) {
+    const Actor& tank = state.actors[kTankSlot];
+    if (event == Event::Tick && before.playing && tank.y == 400 &&
+        before.actors[kTankSlot].y != 400 && state.score <= before.score - 5 * before.stage) {
+      ++seen_.falls;
+    }
+  }
+
+  int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  std::mt19937 random_;
+  Session session_{SessionSetup{kTestSheet, 0, std::nullopt}};
+  Coverage seen_;
+  std::int32_t lastTickBegan_ = 0;
+};
+
+class SoakTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(SoakTest, RandomSessionKeepsTheRulesInvariants) {
+  Soak soak(GetParam());
+  soak.Run();
+  if (HasFatalFailure()) return;
+  const Coverage& seen = soak.Seen();
+  EXPECT_GT(seen.dockings, 0);
+  EXPECT_GT(seen.stageUps, 0);
+  EXPECT_GT(seen.gameOvers, 0);
+  EXPECT_GT(seen.falls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Range(1u, 1u + kSessions));
+
+}  // namespace
+}  // namespace kv::sim
