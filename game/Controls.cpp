@@ -1,0 +1,93 @@
+#include "game/Controls.h"
+
+#include "game/Caption.h"
+#include "game/TankStart.h"
+#include "game/WrapInt.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::int32_t kSteeringTop = 16;
+constexpr std::int32_t kSteeringBottom = 400;
+constexpr std::int32_t kVerticalStep = 16;
+constexpr std::int32_t kHorizontalStep = 8;
+constexpr std::int32_t kBlockingBelow = 36;
+constexpr std::uint8_t kLastStage = 255;
+
+// Only the middle 24 pixels of the two shapes count, so tanks parked 24 pixels
+// apart leave a way through. Slot 15 is never occupied when a key is released.
+bool ParkedTankBlocks(const GameState& state, std::int32_t x) {
+  for (int slot = kFirstDockSlot; slot < kLastDockSlot; ++slot) {
+    const Actor& parked = state.actors[slot];
+    if (parked.active == 1 && WrapAdd(parked.x, 4) < WrapAdd(x, 28) &&
+        WrapAdd(parked.x, 28) > WrapAdd(x, 4)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Steer(GameState& state, GameHost& host, std::uint16_t key) {
+  Actor& tank = state.actors[kTankSlot];
+  switch (key) {
+    case kKeyUp:
+      if (tank.y < kBlockingBelow && ParkedTankBlocks(state, tank.x)) {
+        host.Beep();
+        tank.y += kVerticalStep;
+      } else {
+        tank.y -= kVerticalStep;
+      }
+      break;
+    case kKeyDown:
+      // The near bank is the floor: stepping below it would leave the tank
+      // where no key can reach it until the next START.
+      if (tank.y < kSteeringBottom) tank.y += kVerticalStep;
+      break;
+    case kKeyRight:
+      tank.x = WrapAdd(tank.x, kHorizontalStep);
+      break;
+    case kKeyLeft:
+      tank.x = WrapAdd(tank.x, -kHorizontalStep);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void FormKeyUp(GameState& state, GameHost& host, std::uint16_t key) {
+  // Nothing moves outside a round; in particular the absent tank at (0, 0)
+  // before the first START must not be parked and scored.
+  if (!state.playing) return;
+  const std::int32_t y = state.actors[kTankSlot].y;
+  if (y >= kSteeringTop && y <= kSteeringBottom) {
+    Steer(state, host, key);
+  } else if (y < kSteeringTop) {
+    DockTank(state, host);
+  }
+}
+
+void DockTank(GameState& state, GameHost& host) {
+  int slot = kFirstDockSlot;
+  while (slot < kLastDockSlot && state.actors[slot].active != 0) ++slot;
+  Actor& tank = state.actors[kTankSlot];
+  Actor& parked = state.actors[slot];
+  parked.x = tank.x;
+  parked.y = 0;
+  parked.active = 1;
+  state.score = WrapAdd(state.score, 10 * StageFactor(state.stage));
+  const bool stageCleared = slot == kLastDockSlot;
+  if (stageCleared && state.score > state.hiscore) state.hiscore = state.score;
+  tank.x = kTankStartX;
+  tank.y = kTankStartY;
+  if (!stageCleared) return;
+  for (int s = kFirstDockSlot; s <= kLastDockSlot; ++s) state.actors[s].active = 0;
+  // The counter holds at its top value rather than wrapping back to stage 0,
+  // where shells would crawl and hits would cost nothing.
+  if (state.stage < kLastStage) ++state.stage;
+  host.SetStageCaption(IntToStr(state.stage));
+}
+
+}  // namespace kv
