@@ -1,0 +1,101 @@
+// The tick's cost against its floor. A tick during a round restores the
+// terrain into the frame and copies the frame to the window: two whole-picture
+// copies that no implementation can avoid. The session benchmark plays
+// 100,000 ticks of a round with every frame composed; the floor benchmark
+// makes just those two copies with plain memcpy, row by row, in the same run.
+// The summary prints both and their ratio (the goal: a tick within 1.5 times
+// the floor).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/Controls.h"
+#include "tools/sim/Session.h"
+
+namespace {
+
+constexpr int kSessionTicks = 100'000;
+constexpr int kPlayWidth = 480;
+constexpr int kPlayHeight = 432;
+
+const std::string kSheet = std::string(KV_SOURCE_DIR) + "/assets/Dax_K.bmp";
+
+// A round kept going: the tank climbs and docks, falls and hits happen, and a
+// new START follows a game over, so every kind of tick is in the mix.
+void BM_SessionTick(benchmark::State& state) {
+  kv::sim::Session session(kv::sim::SessionSetup{kSheet, 0, std::nullopt});
+  session.Start();
+  std::int64_t tick = 0;
+  for (auto _ : state) {
+    if (tick % 6 == 0) session.KeyUp(tick % 42 == 0 ? kv::kKeyLeft : kv::kKeyUp);
+    if (!session.State().playing) session.Start();
+    session.Tick(1);
+    ++tick;
+  }
+  benchmark::DoNotOptimize(session.State().score);
+  state.counters["ticks_per_s"] =
+      benchmark::Counter(static_cast<double>(tick), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SessionTick)->Iterations(kSessionTicks)->Unit(benchmark::kMicrosecond);
+
+// The background into the frame (strides 480 and 512 pixels), then the frame
+// onto the window (strides 512 and 480), four bytes a pixel.
+void BM_TwoPictureCopies(benchmark::State& state) {
+  std::vector<std::uint32_t> background(480 * 448, 0x123456);
+  std::vector<std::uint32_t> frame(512 * 464, 0);
+  std::vector<std::uint32_t> window(480 * 455, 0);
+  constexpr std::size_t kRowBytes = kPlayWidth * sizeof(std::uint32_t);
+  for (auto _ : state) {
+    for (int y = 0; y < kPlayHeight; ++y) {
+      std::memcpy(&frame[(y + 16) * 512 + 16], &background[(y + 16) * 480], kRowBytes);
+    }
+    benchmark::ClobberMemory();
+    for (int y = 0; y < kPlayHeight; ++y) {
+      std::memcpy(&window[y * 480], &frame[(y + 16) * 512 + 16], kRowBytes);
+    }
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(window.data());
+  state.counters["copies_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TwoPictureCopies)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's processor time per iteration for the summary; wall time
+// swings too much on a shared machine.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      if (run.benchmark_name().find("BM_SessionTick") == 0) tickSeconds_ = seconds;
+      if (run.benchmark_name().find("BM_TwoPictureCopies") == 0) floorSeconds_ = seconds;
+    }
+  }
+  void PrintSummary() const {
+    if (tickSeconds_ <= 0 || floorSeconds_ <= 0) return;
+    std::printf(
+        "\nTick: %.1f us (%.0f ticks/s); two picture copies: %.1f us; ratio %.2f (goal <= 1.5)\n",
+        tickSeconds_ * 1e6, 1.0 / tickSeconds_, floorSeconds_ * 1e6, tickSeconds_ / floorSeconds_);
+  }
+
+ private:
+  double tickSeconds_ = 0;
+  double floorSeconds_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
