@@ -23,10 +23,11 @@ enum class Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields 
 
 // A run-length picture may be larger than its data, because end-of-line,
 // delta and end-of-bitmap leave pixels black without spending a byte on them.
-// A run writes at most 255 pixels for 2 bytes, so no honest file needs more
-// than 255 pixels per data byte once its picture is bigger than a megapixel;
-// anything beyond that is a hostile header asking for memory it never fills.
-constexpr std::uint64_t kRleFreeArea = std::uint64_t{1} << 20;
+// A run paints at most 255 pixels for 2 bytes, so a picture whose rows are all
+// painted needs a byte for every 128 pixels; we allow twice that. Pictures up
+// to the tile sheet's own size (256 x 256) are accepted whatever their data.
+// Anything larger is a header asking for memory its data never fills.
+constexpr std::uint64_t kRleFreeArea = 256 * 256;
 constexpr std::uint64_t kRlePixelsPerByte = 255;
 
 // Reads little-endian fields from the file, and turns running off its end

@@ -270,6 +270,7 @@ std::vector<GoodCase> GoodCases() {
        Picture(5, 2, {kB, kR, kG, kK, kB, kR, kG, kR, kG, kR})},
       {"Rle4OddAbsoluteRunPaddedToWord", Rle4(6, 1, {0, 5, 0x12, 0x31, 0x20, 0x00, 1, 0x30, 0, 1}),
        Picture(6, 1, {kR, kG, kB, kR, kG, kB})},
+      {"RleUpToSheetSizeMayEndAtOnce", Rle8(256, 256, {0, 1}), Image(256, 256)},
       {"Rle4EndsWhenRowsRunOut", Rle4(2, 1, {4, 0x23, 0, 0}), Picture(2, 1, {kG, kB})},
   };
 }
@@ -332,6 +333,8 @@ std::vector<BadCase> BadCases() {
       {"MostNegativeHeight", Write(With(kSmall24, [](BmpFile& f) { f.height = INT_MIN; })),
        kInvalid},
       {"RleAbsurdArea", Write(Rle8(1 << 20, 1 << 20, {0, 1})), kInvalid},
+      // Past the tile sheet's size a picture must be backed by its data.
+      {"RleLargerThanItsDataCanPaint", Write(Rle8(512, 512, {0, 1})), kInvalid},
       {"OneByte", Bytes{'B'}, kShort},
       {"FileHeaderOnly", Truncated(Write(kSmall24), 16 + 40), kShort},
       {"InfoHeaderCut", Truncated(Write(kSmall24), 16 + 20), kShort},
