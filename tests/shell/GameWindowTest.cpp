@@ -1,0 +1,442 @@
+// The game window on Qt's offscreen platform: its layout, its handlers and
+// what reaches the error box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/Terrain.h"
+#include "shell/Unit1.h"
+#include "shell/Unit2.h"
+#include "shell/Unit3.h"
+#include "shell/Vud_10.h"
+
+// The pictures live in the shell's static library, which the linker would
+// otherwise leave out of the test program.
+static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace {
+
+constexpr int kWaitLimitMs = 5000;
+
+// Runs action on the next modal window, from inside that window's own event
+// loop. The action must close the window.
+void OnNextModal(std::function<void(QDialog&)> action) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    action(*dialog);
+  });
+  poll->start();
+}
+
+// Waits, inside the modal window's loop, for `ticks` more ticks of window,
+// then closes the modal window. Returns the ticks seen through `seen`.
+void CountTicksThenClose(TDor50_10& window, int ticks, int& seen) {
+  OnNextModal([&window, ticks, &seen](QDialog& dialog) {
+    auto counter = std::make_shared<int>(0);
+    const auto connection =
+        QObject::connect(window.Timer1(), &QTimer::timeout, [counter] { ++*counter; });
+    static_cast<void>(QTest::qWaitFor([&] { return *counter >= ticks; }, kWaitLimitMs));
+    QObject::disconnect(connection);
+    seen = *counter;
+    dialog.done(0);
+  });
+}
+
+// Closes every modal window as soon as it opens, and remembers which opened.
+class ModalCloser {
+ public:
+  ModalCloser() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      opened_.push_back(dialog);
+      // A window that reopened its modal window on every activation would
+      // chain them without end; taking the windows away breaks the chain.
+      if (opened_.size() > kChainLimit) TitleDlg = nullptr, HelpDlg = nullptr, AboutBox = nullptr;
+      dialog->done(0);
+    });
+    timer_.start();
+  }
+  const std::vector<QDialog*>& Opened() const { return opened_; }
+
+ private:
+  static constexpr std::size_t kChainLimit = 8;
+  QTimer timer_;
+  std::vector<QDialog*> opened_;
+};
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InitPictures(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.scoreFile = ScorePath().toStdString();
+  }
+
+  void TearDown() override {
+    TitleDlg = nullptr;
+    HelpDlg = nullptr;
+    AboutBox = nullptr;
+  }
+
+  QString ScorePath() const { return folder_.filePath(QStringLiteral("score.ini")); }
+
+  void WriteScoreFile(const QByteArray& text) const {
+    QFile file(ScorePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  QByteArray ReadScoreFile() const {
+    QFile file(ScorePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  std::unique_ptr<TDor50_10> MakeWindow() { return std::make_unique<TDor50_10>(files_); }
+
+  // A window whose ticks the test gives by hand, with a round started.
+  std::unique_ptr<TDor50_10> MakeRunningGame() {
+    auto window = MakeWindow();
+    window->Timer1()->stop();
+    QTest::mouseClick(window->Label2(), Qt::LeftButton);
+    return window;
+  }
+
+  QTemporaryDir folder_;
+  kv::GameFiles files_;
+};
+
+struct ControlCase {
+  const char* name;
+  QWidget* (*control)(const TDor50_10&);
+  QRect bounds;
+  QString text;
+  QColor color;
+  int pixelHeight;  // 0: a cell height, left to the font's proportions
+  bool bold;
+  bool italic;
+  QString hint;
+};
+
+QString TextOf(QWidget* control) {
+  auto* label = qobject_cast<QLabel*>(control);
+  return label != nullptr ? label->text() : QString();
+}
+
+TEST_F(GameWindowTest, ControlsTakeTheirPlacesTextsColoursFontsAndHints) {
+  const auto window = MakeWindow();
+  ASSERT_EQ(window->ExitStatus(), EXIT_SUCCESS);
+  const QColor red(255, 0, 0), yellow(255, 255, 0), aqua(0, 255, 255), white(255, 255, 255);
+  const ControlCase cases[] = {
+      {"Panel6", [](const TDor50_10& w) -> QWidget* { return w.Panel6(); },
+       QRect(121, 104, 238, 41), "Game Over", white, 0, true, true, ""},
+      {"Panel2", [](const TDor50_10& w) -> QWidget* { return w.Panel2(); }, QRect(448, -1, 32, 32),
+       "1", red, 16, true, false, ""},
+      {"Label1", [](const TDor50_10& w) -> QWidget* { return w.Label1(); }, QRect(442, 2, 36, 26),
+       "?", yellow, 0, true, false, QStringLiteral("左：ヘルプ、右：バージョン情報")},
+      {"Label2", [](const TDor50_10& w) -> QWidget* { return w.Label2(); }, QRect(3, 2, 83, 26),
+       "START", white, 0, true, true, QStringLiteral("ゲームを始めます")},
+      {"Label3", [](const TDor50_10& w) -> QWidget* { return w.Label3(); }, QRect(352, 10, 42, 12),
+       "Score=", yellow, 12, true, false, ""},
+      {"Label4", [](const TDor50_10& w) -> QWidget* { return w.Label4(); }, QRect(393, 9, 6, 12),
+       "", yellow, 12, true, false, ""},
+      {"Label5", [](const TDor50_10& w) -> QWidget* { return w.Label5(); }, QRect(241, 11, 54, 12),
+       "Hiscore=", aqua, 12, true, false, ""},
+      {"Label6", [](const TDor50_10& w) -> QWidget* { return w.Label6(); }, QRect(298, 11, 6, 12),
+       "", aqua, 12, true, false, ""},
+  };
+  for (const ControlCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* control = c.control(*window);
+    EXPECT_EQ(control->geometry(), c.bounds);
+    EXPECT_EQ(TextOf(control), c.text);
+    EXPECT_EQ(control->palette().color(QPalette::WindowText), c.color);
+    if (c.pixelHeight != 0) EXPECT_EQ(control->font().pixelSize(), c.pixelHeight);
+    EXPECT_EQ(control->font().bold(), c.bold);
+    EXPECT_EQ(control->font().italic(), c.italic);
+    EXPECT_EQ(control->toolTip(), c.hint);
+  }
+}
+
+TEST_F(GameWindowTest, WindowHasFixedClientAreaBottomBarAndHiddenOverlay) {
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->windowTitle(), "Kervandal");
+  EXPECT_EQ(window->size(), QSize(480, 455));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  EXPECT_EQ(window->Panel1()->geometry(), QRect(0, 425, 480, 30));
+  EXPECT_EQ(window->Panel1()->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(window->Panel2()->palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_TRUE(window->Panel6()->isHidden());
+  EXPECT_EQ(window->PlayArea()->geometry(), QRect(0, 0, 480, 455));
+  EXPECT_EQ(window->PlayArea()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(window->Panel1()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(window->Timer1()->interval(), 20);
+  EXPECT_EQ(window->Timer1()->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(window->Timer1()->isActive());
+  EXPECT_TRUE(window->Pictures().Complete());
+}
+
+TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedBest) {
+  WriteScoreFile("[Score]\nHiscore=350\n");
+  const auto window = MakeWindow();
+  window->Timer1()->stop();
+  EXPECT_EQ(window->State().hiscore, 350);
+  EXPECT_EQ(window->Label4()->text(), "");
+  EXPECT_EQ(window->Label6()->text(), "");
+  window->Timer1Timer();
+  EXPECT_EQ(window->Label4()->text(), "0");
+  EXPECT_EQ(window->Label6()->text(), "350");
+}
+
+TEST_F(GameWindowTest, ValueLabelsFitTheirTextAndKeepTheirLeftEdge) {
+  const auto window = MakeWindow();
+  window->SetScoreCaption("-1234567");
+  window->SetHiscoreCaption("7");
+  EXPECT_EQ(window->Label4()->x(), 393);
+  EXPECT_EQ(window->Label4()->y(), 9);
+  EXPECT_EQ(window->Label4()->size(), window->Label4()->sizeHint());
+  EXPECT_GT(window->Label4()->width(), window->Label6()->width());
+  EXPECT_EQ(window->Label6()->x(), 298);
+  EXPECT_EQ(window->Label6()->size(), window->Label6()->sizeHint());
+}
+
+TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
+  TTitleDlg title;
+  THelpDlg help;
+  TAboutBox about;
+  TitleDlg = &title;
+  HelpDlg = &help;
+  AboutBox = &about;
+  const auto window = MakeWindow();
+  ModalCloser closer;
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Opened().size() == 1; }, kWaitLimitMs));
+  EXPECT_EQ(closer.Opened()[0], &title);
+
+  // Closing the help and About windows hands the activation back to the game
+  // window, and so does coming back from another window; the title screen
+  // must not come back with it.
+  QTest::mousePress(window->Label1(), Qt::LeftButton);
+  QTest::mouseRelease(window->Label1(), Qt::LeftButton);
+  QTest::mousePress(window->Label1(), Qt::RightButton);
+  QTest::mouseRelease(window->Label1(), Qt::RightButton);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QTest::qWait(50);
+  window->activateWindow();
+  QTest::qWait(50);
+  const std::vector<QDialog*> expected{&title, &help, &about};
+  EXPECT_EQ(closer.Opened(), expected);
+}
+
+TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
+  THelpDlg help;
+  TAboutBox about;
+  HelpDlg = &help;
+  AboutBox = &about;
+  const auto window = MakeWindow();
+  QTest::mousePress(window->Label1(), Qt::MiddleButton);
+  QTest::qWait(20);
+  EXPECT_FALSE(help.isVisible());
+  EXPECT_FALSE(about.isVisible());
+  QTest::mouseRelease(window->Label1(), Qt::MiddleButton);
+}
+
+TEST_F(GameWindowTest, TicksKeepArrivingWhileAModalWindowIsOpen) {
+  TAboutBox about;
+  AboutBox = &about;
+  const auto window = MakeWindow();
+  QTest::mouseClick(window->Label2(), Qt::LeftButton);
+  const kv::Actor shellBefore = window->State().actors[1];
+  int seen = 0;
+  CountTicksThenClose(*window, 3, seen);
+  window->Label1MouseDown(Qt::RightButton);
+  EXPECT_GE(seen, 3);
+  // The round went on behind the About window: the shells flew.
+  EXPECT_NE(window->State().actors[1].x, shellBefore.x);
+}
+
+TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) {
+  QTemporaryDir empty;
+  files_.tileSheetDirectory = empty.path().toStdString();
+  WriteScoreFile("[Score]\nHiscore=77\n");
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool tickedDuringBox = false;
+  OnNextModal([&](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    // The half-made window is the only game window there is; its first
+    // tick writes the score display.
+    tickedDuringBox = QTest::qWaitFor(
+        [] {
+          for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* game = qobject_cast<TDor50_10*>(top);
+            if (game != nullptr && game->Label4()->text() == "0") return true;
+          }
+          return false;
+        },
+        kWaitLimitMs);
+    dialog.done(0);
+  });
+  auto window = MakeWindow();
+  EXPECT_EQ(caption, "Dax_K");
+  EXPECT_TRUE(text.startsWith("Cannot open file")) << text.toStdString();
+  EXPECT_TRUE(text.contains(empty.path())) << text.toStdString();
+  EXPECT_TRUE(text.endsWith('.'));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_TRUE(tickedDuringBox);
+  EXPECT_EQ(window->ExitStatus(), EXIT_FAILURE);
+  // The steps after the load did not run, and nothing drew into a picture
+  // that does not exist.
+  EXPECT_FALSE(window->Pictures().TileSheet().has_value());
+  EXPECT_FALSE(window->Pictures().FrameImage().has_value());
+  EXPECT_EQ(window->State().hiscore, 77);
+  window.reset();
+  EXPECT_EQ(ReadScoreFile(), "[Score]\nHiscore=77\n");
+}
+
+TEST_F(GameWindowTest, ClosingWritesTheBestScoreNotTheCurrentOne) {
+  const auto window = MakeRunningGame();
+  window->State().hiscore = 120;
+  window->State().score = 999;
+  window->show();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(window->ExitStatus(), EXIT_SUCCESS);
+  EXPECT_TRUE(ReadScoreFile().contains("Hiscore=120")) << ReadScoreFile().toStdString();
+  EXPECT_FALSE(window->Pictures().TileSheet().has_value());
+  EXPECT_FALSE(window->Timer1()->isActive());
+}
+
+TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
+  const QString unwritable = folder_.filePath(QStringLiteral("missing/folder/score.ini"));
+  files_.scoreFile = unwritable.toStdString();
+  const auto window = MakeWindow();
+  window->show();
+  QString text;
+  OnNextModal([&](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) text = box->text();
+    dialog.done(0);
+  });
+  window->close();
+  EXPECT_TRUE(text.contains(unwritable)) << text.toStdString();
+  EXPECT_TRUE(text.endsWith('.'));
+  EXPECT_EQ(window->ExitStatus(), EXIT_FAILURE);
+  EXPECT_FALSE(window->isVisible());
+  // The event loop still serves events after the box.
+  bool served = false;
+  QTimer::singleShot(0, [&] { served = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return served; }, kWaitLimitMs));
+}
+
+TEST_F(GameWindowTest, StartTurnsTheLabelYellowAndArrowReleasesSteerTheTank) {
+  const auto window = MakeRunningGame();
+  EXPECT_TRUE(window->State().playing);
+  EXPECT_EQ(window->Label2()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  struct Step {
+    Qt::Key key;
+    int dx;
+    int dy;
+  };
+  const Step steps[] = {{Qt::Key_Up, 0, -16},  {Qt::Key_Right, 8, 0}, {Qt::Key_Left, -8, 0},
+                        {Qt::Key_Down, 0, 16}, {Qt::Key_Space, 0, 0}, {Qt::Key_A, 0, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    const kv::Actor before = window->State().actors[kv::kTankSlot];
+    QTest::keyRelease(window.get(), step.key);
+    const kv::Actor& after = window->State().actors[kv::kTankSlot];
+    EXPECT_EQ(after.x, before.x + step.dx);
+    EXPECT_EQ(after.y, before.y + step.dy);
+  }
+}
+
+TEST_F(GameWindowTest, AutoRepeatedReleasesAreIgnored) {
+  const auto window = MakeRunningGame();
+  const kv::Actor before = window->State().actors[kv::kTankSlot];
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+    QKeyEvent repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), /*autorep=*/true);
+    QApplication::sendEvent(window.get(), &repeat);
+  }
+  EXPECT_EQ(window->State().actors[kv::kTankSlot], before);
+  QKeyEvent real(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), false);
+  QApplication::sendEvent(window.get(), &real);
+  EXPECT_EQ(window->State().actors[kv::kTankSlot].y, before.y - 16);
+}
+
+TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
+  const auto window = MakeRunningGame();
+  window->Timer1Timer();
+  ASSERT_EQ(window->Label4()->text(), "0");
+  // The first column over water on the row below the lowest shell lane.
+  kv::Actor& tank = window->State().actors[kv::kTankSlot];
+  tank.y = 368;
+  tank.x = 0;
+  while (!kv::IsWaterTile(kv::TileUnderTank(window->State().grid, tank.x, tank.y))) {
+    tank.x += 8;
+    ASSERT_LT(tank.x, 480) << "no water on the river's lowest row";
+  }
+  const int beeps = window->BeepCount();
+  window->Timer1Timer();
+  EXPECT_EQ(window->BeepCount(), beeps + 1);
+  EXPECT_EQ(window->State().score, -5);
+  EXPECT_EQ(tank.x, 224);
+  EXPECT_EQ(tank.y, 400);
+  EXPECT_EQ(window->Label4()->text(), "0");
+  window->Timer1Timer();
+  EXPECT_EQ(window->Label4()->text(), "-5");
+}
+
+TEST_F(GameWindowTest, GameOverShowsTheOverlayAndStartHidesIt) {
+  const auto window = MakeRunningGame();
+  window->State().score = -6;
+  window->Timer1Timer();
+  EXPECT_FALSE(window->Panel6()->isHidden());
+  EXPECT_FALSE(window->State().playing);
+  window->SetStageCaption("3");
+  QTest::mouseClick(window->Label2(), Qt::LeftButton);
+  EXPECT_TRUE(window->Panel6()->isHidden());
+  EXPECT_EQ(window->Panel2()->text(), "1");
+  EXPECT_TRUE(window->State().playing);
+}
+
+TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
+  const auto window = MakeRunningGame();
+  window->Timer1Timer();
+  const kv::Image& frame = *window->Pictures().FrameImage();
+  const kv::Image& surface = window->Surface();
+  for (int y = 0; y < kv::kPlayHeight; y += 7) {
+    for (int x = 0; x < kv::kPlayWidth; x += 5) {
+      ASSERT_EQ(surface.Pixel(x, y), frame.Pixel(x + 16, y + 16)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
