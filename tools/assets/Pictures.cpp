@@ -1,0 +1,81 @@
+#include "tools/assets/Pictures.h"
+
+#include "tools/assets/Palette.h"
+#include "tools/assets/PixelCanvas.h"
+#include "tools/assets/Sprites.h"
+#include "tools/assets/TerrainTiles.h"
+
+namespace kv::art {
+
+namespace {
+
+constexpr int kSheetSize = 256;
+constexpr int kPictureSize = 32;
+
+// Top-left sheet pixels of the three sprites' 2 x 2 blocks of cells.
+constexpr int kTankX = 0, kTankY = 48;
+constexpr int kShellRightX = 192, kShellRightY = 16;
+constexpr int kShellLeftX = 224, kShellLeftY = 16;
+
+void PaintSprites(Image& sheet) {
+  for (const auto& [x, y] : {std::pair{kTankX, kTankY}, std::pair{kShellRightX, kShellRightY},
+                             std::pair{kShellLeftX, kShellLeftY}}) {
+    FillRect(sheet, {x, y, x + 32, y + 32}, kClear);
+  }
+  DrawTank(sheet, kTankX, kTankY);
+  DrawShellFlyingRight(sheet, kShellRightX, kShellRightY);
+  // The left-flying shell is the right-flying one turned round; light still
+  // falls from above, so the mirror keeps the shading right.
+  DrawShellFlyingRight(sheet, kShellLeftX, kShellLeftY);
+  MirrorX(sheet, {kShellLeftX, kShellLeftY, kShellLeftX + 32, kShellLeftY + 32});
+}
+
+// The sixteen colours of the classic system palette that the icon uses.
+constexpr Rgb kIconBlack = MakeRgb(0, 0, 0);
+constexpr Rgb kIconMaroon = MakeRgb(128, 0, 0);
+constexpr Rgb kIconRed = MakeRgb(255, 0, 0);
+constexpr Rgb kIconNavy = MakeRgb(0, 0, 128);
+constexpr Rgb kIconBlue = MakeRgb(0, 0, 255);
+constexpr Rgb kIconGrey = MakeRgb(128, 128, 128);
+constexpr Rgb kIconSilver = MakeRgb(192, 192, 192);
+constexpr Rgb kIconWhite = MakeRgb(255, 255, 255);
+
+// A shell pointing right with its top-left corner at (x, y), 28 x 9, speed
+// lines behind it.
+void PaintIconShell(Image& icon, int x, int y, Rgb body, Rgb shade) {
+  PaintMap(icon, x, y,
+           {".......KKKKKKKKKKKKKK.......", "......KsKWWWWWWWWWWWWKK.....",
+            "ggg...KsKbbbbbbbbbbbbbbKK...", "......KsKbbbbbbbbbbbbbbbbK..",
+            ".gggg.KsKbbbbbbbbbbbbbbbbbK.", "......KsKssssssssssssssssK..",
+            "ggg...KsKssssssssssssssKK...", "......KsKssssssssssssKK.....",
+            ".......KKKKKKKKKKKKKK......."},
+           {{'K', kIconBlack}, {'b', body}, {'s', shade}, {'W', kIconWhite}, {'g', kIconGrey}});
+}
+
+}  // namespace
+
+Image MakeTileSheet() {
+  Image sheet(kSheetSize, kSheetSize);
+  sheet.Fill(kUnused);
+  PaintTerrainTiles(sheet);
+  PaintSprites(sheet);
+  return sheet;
+}
+
+Image MakeIcon() {
+  Image icon(kPictureSize, kPictureSize);
+  icon.Fill(kIconSilver);
+  PaintIconShell(icon, 2, 4, kIconRed, kIconMaroon);
+  PaintIconShell(icon, 2, 19, kIconBlue, kIconNavy);
+  MirrorX(icon, {0, 19, kPictureSize, 28});
+  return icon;
+}
+
+Image MakeTankPicture(Rgb ground) {
+  Image picture(kPictureSize, kPictureSize);
+  picture.Fill(ground);
+  DrawTank(picture, 0, 0);
+  return picture;
+}
+
+}  // namespace kv::art
