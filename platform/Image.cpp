@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace kv {
 
@@ -49,6 +50,18 @@ void CopyRows(Image& dst, const Image& src, const Span2D& s, Combine combine) {
     } else {
       for (int i = 0; i < s.width; ++i) d[i] = combine(p[i], d[i]);
     }
+  }
+}
+
+// A plain copy, one memmove per row: the library's copy is about twice as fast
+// as the element loop, and the frame's two full-size copies each tick are most
+// of its cost. memmove handles overlap within a row; the row order handles the rest.
+void CopyRowsVerbatim(Image& dst, const Image& src, const Span2D& s) {
+  const bool upwards = &dst == &src && s.dstY > s.srcY;
+  const std::size_t bytes = static_cast<std::size_t>(s.width) * sizeof(Rgb);
+  for (int n = 0; n < s.height; ++n) {
+    const int row = upwards ? s.height - 1 - n : n;
+    std::memmove(dst.Row(s.dstY + row) + s.dstX, src.Row(s.srcY + row) + s.srcX, bytes);
   }
 }
 
@@ -104,7 +117,7 @@ void Image::CopyRect(const Rect& dst, const Image& src, const Rect& srcRect) {
   if (s.width <= 0 || s.height <= 0) return;
   switch (copyMode_) {
     case CopyMode::SrcCopy:
-      CopyRows(*this, src, s, [](Rgb a, Rgb) { return a; });
+      CopyRowsVerbatim(*this, src, s);
       break;
     case CopyMode::SrcPaint:
       CopyRows(*this, src, s, [](Rgb a, Rgb b) { return a | b; });
