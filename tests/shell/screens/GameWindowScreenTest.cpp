@@ -1,0 +1,143 @@
+// The game window on a real X server: what the server shows in the play area
+// is the composed frame, pixel for pixel, with the panels on top of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "shell/Vud_10.h"
+
+namespace {
+
+constexpr int kWaitLimitMs = 5000;
+
+QString ScreenshotFolder() {
+  const QString folder = QStringLiteral(KV_BINARY_DIR "/screenshots");
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QImage GrabFromServer(const QWidget& widget) {
+  return widget.screen()
+      ->grabWindow(widget.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+class GameWindowScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    kv::GameFiles files;
+    files.tileSheetDirectory = KV_BINARY_DIR;
+    files.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
+    window_ = std::make_unique<TDor50_10>(files);
+    ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
+    window_->State().hiscore = 350;
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Starts a round, lets the shells fly for a while on the real timer, then
+  // holds the picture still so the server's copy can be compared with it.
+  void PlayAndHold() {
+    QTest::mouseClick(window_->Label2(), Qt::LeftButton);
+    int ticks = 0;
+    QObject::connect(window_->Timer1(), &QTimer::timeout, [&ticks] { ++ticks; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 15; }, kWaitLimitMs));
+    window_->Timer1()->stop();
+    window_->Timer1Timer();
+    QTest::qWait(200);
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<TDor50_10> window_;
+};
+
+TEST_F(GameWindowScreenTest, PlayAreaShowsTheComposedFrameUnderThePanels) {
+  PlayAndHold();
+  const QImage shot = GrabFromServer(*window_);
+  ASSERT_EQ(shot.size(), QSize(480, 455));
+  ASSERT_TRUE(shot.save(ScreenshotFolder() + QStringLiteral("/game-window.png")));
+
+  std::vector<QRect> panels{window_->Panel1()->geometry(), window_->Panel2()->geometry()};
+  if (!window_->Panel6()->isHidden()) panels.push_back(window_->Panel6()->geometry());
+  const kv::Image& frame = *window_->Pictures().FrameImage();
+  int compared = 0;
+  for (int y = 0; y < kv::kPlayHeight; ++y) {
+    for (int x = 0; x < kv::kPlayWidth; ++x) {
+      const QPoint point(x, y);
+      if (std::any_of(panels.begin(), panels.end(),
+                      [&](const QRect& panel) { return panel.contains(point); })) {
+        continue;
+      }
+      ASSERT_EQ(shot.pixel(x, y) & 0xFFFFFFu, frame.Pixel(x + 16, y + 16)) << x << "," << y;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 480 * 400);
+}
+
+TEST_F(GameWindowScreenTest, PanelsLieOverThePlayArea) {
+  PlayAndHold();
+  const QImage shot = GrabFromServer(*window_);
+  const QRgb red = qRgb(255, 0, 0);
+  const QRgb green = qRgb(0, 128, 0);
+  // The bar's ground between its labels, the stage indicator's corner, and
+  // the bar's lowered bevel: shadow along the top, highlight along the bottom.
+  EXPECT_EQ(shot.pixel(200, 440) & 0xFFFFFFu, red & 0xFFFFFFu);
+  EXPECT_EQ(shot.pixel(449, 1) & 0xFFFFFFu, green & 0xFFFFFFu);
+  EXPECT_NE(shot.pixel(200, 425) & 0xFFFFFFu, red & 0xFFFFFFu);
+  EXPECT_NE(shot.pixel(200, 454) & 0xFFFFFFu, red & 0xFFFFFFu);
+  EXPECT_NE(shot.pixel(200, 425), shot.pixel(200, 454));
+  // START has turned yellow: some of its pixels are yellow now.
+  const QRect start = window_->Label2()->geometry().translated(window_->Panel1()->pos());
+  bool yellowSeen = false;
+  for (int y = start.top(); y <= start.bottom(); ++y) {
+    for (int x = start.left(); x <= start.right(); ++x) {
+      yellowSeen = yellowSeen || (shot.pixel(x, y) & 0xFFFFFFu) == 0xFFFF00u;
+    }
+  }
+  EXPECT_TRUE(yellowSeen);
+}
+
+TEST_F(GameWindowScreenTest, HintShowsJapaneseGlyphs) {
+  QWidget* label = window_->Label1();
+  // The hint stays up only while the pointer rests on its label.
+  const QPoint over = label->mapToGlobal(label->rect().center());
+  QCursor::setPos(over);
+  QTest::qWait(100);
+  QToolTip::showText(over, label->toolTip(), label, QRect(), kWaitLimitMs);
+  QWidget* tip = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (top->isVisible() && top->windowType() == Qt::ToolTip) tip = top;
+        }
+        return tip != nullptr;
+      },
+      kWaitLimitMs));
+  // Drawn by the toolkit rather than fetched from the server: the hint may
+  // close again as soon as the pointer is seen to move.
+  const QImage shot = tip->grab().toImage();
+  ASSERT_TRUE(shot.save(ScreenshotFolder() + QStringLiteral("/game-window-hint.png")));
+  // Every character of the hint has a glyph in the fonts the hint is drawn
+  // with, so none of them shows as an empty box.
+  const QFontMetrics metrics(tip->font());
+  for (const QChar character : label->toolTip()) {
+    EXPECT_TRUE(metrics.inFont(character)) << static_cast<int>(character.unicode());
+  }
+  QToolTip::hideText();
+}
+
+}  // namespace
