@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,10 @@ inline ProcessResult RunSimProgram(const std::vector<std::string>& args,
   std::vector<char*> raw;
   for (std::string& arg : argv) raw.push_back(arg.data());
   raw.push_back(nullptr);
+  // Unwritten output of this process would otherwise be written again by the
+  // child when it replaces its streams.
+  std::fflush(stdout);
+  std::fflush(stderr);
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0 || !freopen(in.c_str(), "rb", stdin) ||

@@ -22,6 +22,18 @@ constexpr std::int64_t kComposeEvery = 64;
 
 enum class Event { Tick, Key, Start };
 
+// The fields the checks compare across an event; the grid is left out, since
+// copying it on every event would cost more than the event itself.
+struct Snapshot {
+  ActorTable actors;
+  std::uint8_t stage;
+  std::int32_t score;
+  std::int32_t hiscore;
+  bool playing;
+  explicit Snapshot(const GameState& s)
+      : actors(s.actors), stage(s.stage), score(s.score), hiscore(s.hiscore), playing(s.playing) {}
+};
+
 // What the soak saw, so that a run which never reached the interesting states
 // fails instead of passing quietly.
 struct Coverage {
@@ -38,7 +50,7 @@ class Soak {
   void Run() {
     while (session_.Ticks() < kTicksPerSession) {
       const Event event = NextEvent();
-      const GameState before = session_.State();
+      const Snapshot before(session_.State());
       Apply(event);
       Check(event, before);
       if (::testing::Test::HasFatalFailure()) return;
@@ -82,7 +94,7 @@ class Soak {
     }
   }
 
-  void Check(Event event, const GameState& before) {
+  void Check(Event event, const Snapshot& before) {
     const GameState& state = session_.State();
     CheckDock(state, before);
     CheckTank(state);
@@ -93,7 +105,7 @@ class Soak {
     CountFall(event, state, before);
   }
 
-  void CheckDock(const GameState& state, const GameState& before) {
+  void CheckDock(const GameState& state, const Snapshot& before) {
     int parked = 0;
     bool gap = false;
     for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
@@ -148,7 +160,7 @@ class Soak {
   // Game over is tested at the start of a tick, with the score the tick began
   // with: a tick whose fall or hit takes the score below -5 still ends playing,
   // and the next one ends the round.
-  void CheckGameOver(Event event, const GameState& state, const GameState& before) {
+  void CheckGameOver(Event event, const GameState& state, const Snapshot& before) {
     if (event == Event::Tick) lastTickBegan_ = before.score;
     if (state.playing && state.score < -5) {
       ASSERT_GE(lastTickBegan_, -5) << "a round went on past a tick begun at " << lastTickBegan_;
@@ -160,7 +172,7 @@ class Soak {
     }
   }
 
-  void CountFall(Event event, const GameState& state, const GameState& before) {
+  void CountFall(Event event, const GameState& state, const Snapshot& before) {
     const Actor& tank = state.actors[kTankSlot];
     if (event == Event::Tick && before.playing && tank.y == 400 &&
         before.actors[kTankSlot].y != 400 && state.score <= before.score - 5 * before.stage) {
