@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 
 namespace kv {
 
@@ -50,15 +51,29 @@ void DialogLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit Clicked();
 }
 
-DialogPanel::DialogPanel(QWidget* parent, const QColor& color, Bevel bevel) : QFrame(parent) {
+DialogPanel::DialogPanel(QWidget* parent, const QColor& color, Bevel bevel)
+    : QFrame(parent), bevel_(bevel) {
   QPalette colors = palette();
   colors.setColor(QPalette::Window, color);
   setPalette(colors);
   setAutoFillBackground(true);
-  // A sunken one-pixel panel draws the shadow colour along the top and left
-  // and the highlight colour along the bottom and right.
-  setFrameStyle(bevel == Bevel::Lowered ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-  setLineWidth(1);
+  setFrameStyle(QFrame::NoFrame);
+  const int edge = bevel == Bevel::Lowered ? 1 : 0;
+  setContentsMargins(edge, edge, edge, edge);
+}
+
+void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
+  if (bevel_ == Bevel::None) return;
+  // Drawn by hand rather than by the style, which has its own idea of a sunken
+  // frame: shadow along the top and left, highlight along the bottom and right.
+  QPainter painter(this);
+  const QRect edge = rect();
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawLine(edge.topLeft(), edge.topRight());
+  painter.drawLine(edge.topLeft(), edge.bottomLeft());
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+  painter.drawLine(edge.topRight(), edge.bottomRight());
 }
 
 DialogPicture::DialogPicture(QWidget* parent, const QString& resource)
@@ -69,6 +84,12 @@ void DialogPicture::paintEvent(QPaintEvent* /*event*/) {
   // No smoothing: the stretched picture keeps its hard pixel edges.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(rect(), picture_);
+}
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* shownOn = window.screen()) {
+    window.move(shownOn->availableGeometry().center() - window.rect().center());
+  }
 }
 
 }  // namespace kv

@@ -47,6 +47,12 @@ class DialogPanel : public QFrame {
 
  public:
   DialogPanel(QWidget* parent, const QColor& color, Bevel bevel);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Bevel bevel_;
 };
 
 class DialogPicture : public QWidget {
@@ -63,5 +69,9 @@ class DialogPicture : public QWidget {
  private:
   QImage picture_;
 };
+
+// Moves a top-level window to the middle of its screen's free area, the same
+// way the game window centres itself, so windows of one size coincide.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QWindow>
 #include <array>
 
@@ -145,11 +144,8 @@ void TTitleDlg::keyPressEvent(QKeyEvent* event) {
 void TTitleDlg::showEvent(QShowEvent* event) {
   if (!shownBefore_) {
     shownBefore_ = true;
-    // Centred on the screen exactly as the game window centres itself, so
-    // that the two windows of the same size coincide.
-    if (const QScreen* shownOn = screen()) {
-      move(shownOn->availableGeometry().center() - rect().center());
-    }
+    // Centred as the game window is, so that it covers the game window.
+    kv::CentreOnScreen(*this);
   }
   QDialog::showEvent(event);
 }

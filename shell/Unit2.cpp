@@ -52,9 +52,12 @@ void THelpDlg::Label1Click() {
 }
 
 void THelpDlg::showEvent(QShowEvent* event) {
+  // Centred at the first showing only; once placed, the dialog reopens where
+  // it was left.
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    kv::CentreOnScreen(*this);
+  }
   QDialog::showEvent(event);
-  // Centred only at the first showing: from then on the dialog counts as
-  // placed and reopens where it was left.
-  setAttribute(Qt::WA_Moved, true);
   Memo1->setFocus(Qt::OtherFocusReason);
 }

@@ -21,6 +21,9 @@ class THelpDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool shownBefore_ = false;
 };
 
 // The program-wide reference; the window lives until the program ends.

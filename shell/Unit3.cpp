@@ -55,8 +55,12 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred at the first showing only; once placed, the dialog reopens where
+  // it was left.
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    kv::CentreOnScreen(*this);
+  }
   QDialog::showEvent(event);
-  // Centred only at the first showing; later showings keep the last position.
-  setAttribute(Qt::WA_Moved, true);
   OKButton->setFocus(Qt::OtherFocusReason);
 }

@@ -23,6 +23,9 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool shownBefore_ = false;
 };
 
 // The program-wide reference; the window lives until the program ends.

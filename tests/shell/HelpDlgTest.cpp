@@ -1,0 +1,189 @@
+// The help window: layout and looks, the help text, OK and the close box, and
+// what survives between showings (edits, scroll position, window position).
+// The About window's placement is checked here too, by the same table.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+#include <functional>
+
+#include "shell/HelpText.h"
+#include "shell/SecondaryWindowsSupport.h"
+#include "shell/Unit2.h"
+#include "shell/Unit3.h"
+
+namespace {
+
+using kv::test::ModalWatchdog;
+using kv::test::WhenIdle;
+
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+// Opens window modally, runs step inside its loop, returns when it has closed.
+int RunModal(QDialog& window, std::function<void()> step) {
+  WhenIdle(std::move(step));
+  return window.exec();
+}
+
+class HelpDlgTest : public ::testing::Test {
+ protected:
+  THelpDlg help_;
+  ModalWatchdog watchdog_;
+};
+
+TEST_F(HelpDlgTest, ControlsLieWhereTheLayoutPutsThem) {
+  EXPECT_EQ(help_.size(), QSize(427, 273));
+  EXPECT_EQ(help_.minimumSize(), help_.maximumSize());
+  EXPECT_EQ(help_.Memo1->geometry(), QRect(8, 8, 410, 221));
+  EXPECT_EQ(help_.Label1->geometry(), QRect(346, 240, 71, 29));
+  EXPECT_EQ(help_.Label4->geometry(), QRect(40, 238, 180, 24));
+  EXPECT_EQ(help_.windowTitle(), QStringLiteral("Kervandal"));
+  EXPECT_TRUE(help_.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(HelpDlgTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
+  const QPlainTextEdit& memo = *help_.Memo1;
+  EXPECT_EQ(memo.frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_FALSE(memo.isReadOnly());
+  EXPECT_EQ(memo.font().pixelSize(), 12);
+  EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+  EXPECT_EQ(help_.Label1->text(), QStringLiteral("OK"));
+  EXPECT_EQ(help_.Label1->palette().color(QPalette::WindowText), kTeal);
+  EXPECT_FALSE(help_.Label1->autoFillBackground());
+  EXPECT_NEAR(QFontMetrics(help_.Label1->font()).height(), 24, 1);
+  EXPECT_EQ(help_.Label4->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(help_.Label4->palette().color(QPalette::WindowText), kWhite);
+  EXPECT_TRUE(help_.Label4->autoFillBackground());
+  EXPECT_EQ(help_.Label4->palette().color(QPalette::Window), kTeal);
+  EXPECT_EQ(help_.Label4->font().pixelSize(), 24);
+  for (const kv::DialogLabel* label : {help_.Label1, help_.Label4}) {
+    EXPECT_TRUE(label->font().bold() && label->font().italic()) << label->text().toStdString();
+    EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_TRUE(label->toolTip().isEmpty()) << "hints belong to the title screen's commands only";
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+  }
+}
+
+TEST_F(HelpDlgTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
+  const QString text = help_.Memo1->toPlainText();
+  EXPECT_EQ(text, QString::fromUtf8(kv::kHelpText));
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  int paragraphs = 0;
+  while (paragraphs < lines.size() && !lines[paragraphs].isEmpty()) ++paragraphs;
+  EXPECT_EQ(paragraphs, 13);
+  EXPECT_GE(lines.size() - paragraphs, 3) << "the text ends with a few empty lines";
+  for (int i = paragraphs; i < lines.size(); ++i) EXPECT_TRUE(lines[i].isEmpty());
+
+  // Every character must have a glyph in the face the box shows, or the player
+  // would read empty boxes.
+  const QFontMetrics metrics(help_.Memo1->font());
+  for (const uint character : text.toUcs4()) {
+    if (character == '\n') continue;
+    EXPECT_TRUE(metrics.inFontUcs4(character)) << "U+" << std::hex << character;
+  }
+}
+
+struct Closing {
+  const char* name;
+  void (*close)(THelpDlg&);
+};
+
+TEST_F(HelpDlgTest, OkAndTheCloseBoxCloseIt) {
+  const std::array<Closing, 2> closings{{
+      {"OK", [](THelpDlg& w) { QTest::mouseClick(w.Label1, Qt::LeftButton); }},
+      {"close box", [](THelpDlg& w) { kv::test::RequestClose(w); }},
+  }};
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
+    bool memoHadFocus = false;
+    RunModal(help_, [&] {
+      memoHadFocus = help_.focusWidget() == help_.Memo1;
+      // Keys go to the box: Escape does close the window, Enter only types.
+      QTest::keyClick(help_.Memo1, Qt::Key_Return);
+      closing.close(help_);
+    });
+    EXPECT_TRUE(memoHadFocus);
+    EXPECT_FALSE(help_.isVisible());
+  }
+  EXPECT_FALSE(watchdog_.Fired());
+}
+
+TEST_F(HelpDlgTest, EditsAndScrollPositionSurviveTheNextShowing) {
+  const QString typed = QStringLiteral("memo ");
+  int scrolledTo = -1;
+  RunModal(help_, [&] {
+    QTest::keyClicks(help_.Memo1, typed);
+    QScrollBar& bar = *help_.Memo1->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "the help text is longer than the box";
+    bar.setValue(bar.maximum() / 2);
+    scrolledTo = bar.value();
+    QTest::mouseClick(help_.Label1, Qt::LeftButton);
+  });
+  ASSERT_GT(scrolledTo, 0);
+
+  QString textAgain;
+  int scrollAgain = -1;
+  bool focusAgain = false;
+  RunModal(help_, [&] {
+    textAgain = help_.Memo1->toPlainText();
+    scrollAgain = help_.Memo1->verticalScrollBar()->value();
+    focusAgain = help_.focusWidget() == help_.Memo1;
+    help_.Label1Click();
+  });
+  EXPECT_TRUE(textAgain.startsWith(typed));
+  EXPECT_EQ(textAgain.size(), typed.size() + QString::fromUtf8(kv::kHelpText).size());
+  EXPECT_EQ(scrollAgain, scrolledTo);
+  EXPECT_TRUE(focusAgain);
+  EXPECT_EQ(help_.Memo1->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
+  EXPECT_FALSE(watchdog_.Fired());
+}
+
+struct Placement {
+  const char* name;
+  std::function<std::unique_ptr<QDialog>()> make;
+};
+
+TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
+  const std::array<Placement, 2> windows{{
+      {"help", [] { return std::make_unique<THelpDlg>(); }},
+      {"About", [] { return std::make_unique<TAboutBox>(); }},
+  }};
+  ModalWatchdog watchdog;
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const Placement& placement : windows) {
+    SCOPED_TRACE(placement.name);
+    const std::unique_ptr<QDialog> window = placement.make();
+    QPoint first;
+    const QPoint offset(37, -21);
+    RunModal(*window, [&] {
+      first = window->geometry().center();
+      window->move(window->pos() + offset);
+      window->close();
+    });
+    // Centred up to the frame's few pixels.
+    EXPECT_LE((first - free.center()).manhattanLength(), 8);
+    for (int showing = 2; showing <= 3; ++showing) {
+      QPoint again;
+      RunModal(*window, [&] {
+        again = window->geometry().center();
+        window->close();
+      });
+      EXPECT_EQ(again, first + offset) << "showing " << showing;
+    }
+  }
+  EXPECT_FALSE(watchdog.Fired());
+}
+
+}  // namespace
