@@ -179,6 +179,9 @@ TEST_F(TickTest, GameOverBelowMinusFive) {
     EXPECT_EQ(state_.playing, !over) << score;
     EXPECT_EQ(host_.Count("GameOver Shown"), over ? 1 : 0) << score;
   }
+  // The captions still show the score the tick started with, then the overlay.
+  EXPECT_EQ(std::vector<std::string>(host_.calls.begin(), host_.calls.begin() + 3),
+            (std::vector<std::string>{"Score -6", "Hiscore 0", "GameOver Shown"}));
   // The overlay is shown again on every tick while the score stays below.
   host_.Clear();
   GameTick(state_, host_);
