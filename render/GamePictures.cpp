@@ -49,6 +49,8 @@ void GamePictures::LoadTileSheet(const std::string& directory) {
   sheet_ = kv::LoadTileSheet(directory);
 }
 
+void GamePictures::AdoptTileSheet(const Image& sheet) { sheet_ = FitTileSheet(sheet); }
+
 void GamePictures::BuildTileMask() {
   if (!sheet_) return;
   mask_ = kv::BuildTileMask(*sheet_);

@@ -22,8 +22,9 @@ constexpr int kPlayHeight = 432;
 class GamePictures {
  public:
   void LoadTileSheet(const std::string& directory);
-  // Takes a sheet loaded from another file (kervandal-sim's --sheet).
-  void AdoptTileSheet(Image sheet) { sheet_ = std::move(sheet); }
+  // Takes a sheet loaded from another file (kervandal-sim's --sheet), fitted
+  // to 256 x 256 like a loaded one.
+  void AdoptTileSheet(const Image& sheet);
   void BuildTileMask();
   // Creates the 480 x 448 background and paints the grid into it.
   void CreateBackground(const TerrainGrid& grid);

@@ -19,16 +19,19 @@ Rect CellOf(TileCode code) {
 
 std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
 
-Image LoadTileSheet(const std::string& directory) {
-  const Image loaded = LoadBmp(TileSheetPath(directory));
+Image FitTileSheet(const Image& picture) {
   // Every later step reads whole cells of a 256 x 256 sheet, so a picture of
   // another size is cut or padded with black to exactly that size here.
   Image sheet(kSheetSize, kSheetSize);
   sheet.SetCopyMode(CopyMode::SrcCopy);
-  const int width = std::min(loaded.Width(), kSheetSize);
-  const int height = std::min(loaded.Height(), kSheetSize);
-  sheet.CopyRect({0, 0, width, height}, loaded, {0, 0, width, height});
+  const int width = std::min(picture.Width(), kSheetSize);
+  const int height = std::min(picture.Height(), kSheetSize);
+  sheet.CopyRect({0, 0, width, height}, picture, {0, 0, width, height});
   return sheet;
+}
+
+Image LoadTileSheet(const std::string& directory) {
+  return FitTileSheet(LoadBmp(TileSheetPath(directory)));
 }
 
 Image BuildTileMask(const Image& sheet) {

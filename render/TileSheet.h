@@ -17,7 +17,12 @@ constexpr const char* kTileSheetName = "Dax_K.bmp";
 // "/"), then "Dax_K.bmp".
 std::string TileSheetPath(const std::string& directory);
 
-// Loads the sheet from TileSheetPath(directory). Throws the BMP loader's errors.
+// The 256 x 256 sheet made from a picture of any size: its top-left part, and
+// black wherever the picture does not reach.
+Image FitTileSheet(const Image& picture);
+
+// Loads the sheet from TileSheetPath(directory) and fits it to 256 x 256.
+// Throws the BMP loader's errors.
 Image LoadTileSheet(const std::string& directory);
 
 // Black exactly where the sheet is pure white, white elsewhere; 256 x 256.
