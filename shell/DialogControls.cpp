@@ -5,6 +5,16 @@
 #include <QPalette>
 #include <QScreen>
 
+// The pictures are compiled into the shell's static library, where nothing
+// else refers to them, so they are registered by hand before the first read.
+static void RegisterPictures() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+  }();
+  static_cast<void>(registered);
+}
+
 namespace kv {
 
 DialogLabel::DialogLabel(QWidget* parent, const QString& text, Qt::Alignment alignment)
@@ -76,8 +86,10 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.drawLine(edge.topRight(), edge.bottomRight());
 }
 
-DialogPicture::DialogPicture(QWidget* parent, const QString& resource)
-    : QWidget(parent), picture_(resource) {}
+DialogPicture::DialogPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
+  RegisterPictures();
+  picture_.load(resource);
+}
 
 void DialogPicture::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
