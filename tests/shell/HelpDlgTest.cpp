@@ -1,6 +1,7 @@
 // The help window: layout and looks, the help text, OK and the close box, and
 // what survives between showings (edits, scroll position, window position).
-// The About window's placement is checked here too, by the same table.
+// The About window's placement, and the round going on behind all three of
+// these windows, are checked here too, by tables over the windows.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <functional>
 
 #include "shell/HelpText.h"
 #include "shell/SecondaryWindowsSupport.h"
+#include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/Unit3.h"
+#include "shell/Vud_10.h"
 
 namespace {
 
@@ -187,3 +191,93 @@ TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
 }
 
 }  // namespace
+
+// A round goes on behind each of these windows: the tick keeps coming and the
+// shells keep flying while the window's own loop runs.
+class WindowsDuringARoundTest : public ::testing::Test {
+ public:
+  WindowsDuringARoundTest() {
+    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
+    TitleDlg = &title_;
+    HelpDlg = &help_;
+    AboutBox = &about_;
+  }
+  ~WindowsDuringARoundTest() override {
+    TitleDlg = nullptr;
+    HelpDlg = nullptr;
+    AboutBox = nullptr;
+  }
+
+  // From inside target's loop: waits for a few ticks of game, notes what it saw,
+  // and closes target.
+  void WatchTicksThenClose(TDor50_10& game, QDialog& target) {
+    kv::test::WhenModal(target, [this, &game, &target] {
+      const kv::Actor before = game.State().actors[0];
+      int ticks = 0;
+      const auto counting = QObject::connect(game.Timer1(), &QTimer::timeout, [&] { ++ticks; });
+      QTest::qWaitFor([&] { return ticks >= kTicks; });
+      QObject::disconnect(counting);
+      ticksSeen_ = ticks;
+      shellMoved_ = game.State().actors[0].x != before.x;
+      target.close();
+    });
+  }
+
+  static constexpr int kTicks = 5;
+  QTemporaryDir folder_;
+  kv::GameFiles files_;
+  TTitleDlg title_;
+  THelpDlg help_;
+  TAboutBox about_;
+  ModalWatchdog watchdog_;
+  int ticksSeen_ = 0;
+  bool shellMoved_ = false;
+};
+
+struct Opening {
+  const char* name;
+  void (*open)(WindowsDuringARoundTest&, TDor50_10&);
+};
+
+TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
+  const std::array<Opening, 4> openings{{
+      {"title screen",
+       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+         t.WatchTicksThenClose(game, *TitleDlg);
+         TitleDlg->exec();
+       }},
+      {"help from ?",
+       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+         t.WatchTicksThenClose(game, *HelpDlg);
+         game.Label1MouseDown(Qt::LeftButton);
+       }},
+      {"About from ?",
+       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+         t.WatchTicksThenClose(game, *AboutBox);
+         game.Label1MouseDown(Qt::RightButton);
+       }},
+      {"help from HELP",
+       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+         t.WatchTicksThenClose(game, *HelpDlg);
+         WhenIdle([] {
+           TitleDlg->Label7Click();
+           TitleDlg->Label6Click();
+         });
+         TitleDlg->exec();
+       }},
+  }};
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    TDor50_10 game(files_);
+    game.Label2Click();
+    ASSERT_TRUE(game.State().playing);
+    ticksSeen_ = 0;
+    shellMoved_ = false;
+    opening.open(*this, game);
+    EXPECT_GE(ticksSeen_, kTicks);
+    EXPECT_TRUE(shellMoved_);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  EXPECT_FALSE(watchdog_.Fired());
+}

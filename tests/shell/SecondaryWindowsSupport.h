@@ -15,6 +15,20 @@ namespace kv::test {
 // Runs step at the next turn of whichever event loop is running then.
 inline void WhenIdle(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
+// Runs step once, from inside target's modal loop, as soon as target is the
+// modal window in front; for windows that another handler opens.
+inline void WhenModal(QWidget& target, std::function<void()> step) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, &target, step = std::move(step)] {
+    if (QApplication::activeModalWidget() != &target) return;
+    poll->stop();
+    poll->deleteLater();
+    step();
+  });
+  poll->start();
+}
+
 // What the close box and Alt+F4 do: the window system asks the window to close.
 inline void RequestClose(QWidget& window) {
   if (QWindow* handle = window.windowHandle()) handle->close();

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -14,6 +15,7 @@
 #include "shell/SecondaryWindowsSupport.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
+#include "shell/Vud_10.h"
 
 namespace {
 
@@ -226,3 +228,46 @@ TEST_F(TitleDlgTest, EnterAndEscapeDoNothing) {
 }
 
 }  // namespace
+
+// The title screen as the game window opens it, on its first activation.
+class TitleOverGameTest : public TitleDlgTest {
+ protected:
+  TitleOverGameTest() {
+    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
+    TitleDlg = &title_;
+  }
+  ~TitleOverGameTest() override { TitleDlg = nullptr; }
+
+  QTemporaryDir folder_;
+  kv::GameFiles files_;
+};
+
+TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {
+  const std::array<Closing, 2> closings{{
+      {"GAME", [](TTitleDlg& w) { QTest::mouseClick(w.Label6, Qt::LeftButton); }},
+      {"close box", [](TTitleDlg& w) { kv::test::RequestClose(w); }},
+  }};
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.name);
+    TDor50_10 game(files_);
+    bool covered = false;
+    bool closed = false;
+    kv::test::WhenModal(title_, [&] {
+      covered =
+          title_.frameGeometry() == game.frameGeometry() && title_.geometry() == game.geometry();
+      closing.close(title_);
+      closed = true;
+    });
+    game.show();
+    game.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(covered);
+    EXPECT_FALSE(title_.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), &game);
+    EXPECT_FALSE(game.State().playing);
+    EXPECT_FALSE(game.State().actors[kv::kTankSlot].active);
+  }
+}
