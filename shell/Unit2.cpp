@@ -1,5 +1,6 @@
 #include "shell/Unit2.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "shell/ErrorBox.h"
@@ -60,4 +61,14 @@ void THelpDlg::showEvent(QShowEvent* event) {
   }
   QDialog::showEvent(event);
   Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void THelpDlg::keyPressEvent(QKeyEvent* event) {
+  // The window has no cancel button, so Escape closes nothing; only OK and
+  // the close box do.
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

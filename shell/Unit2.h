@@ -21,6 +21,7 @@ class THelpDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool shownBefore_ = false;

@@ -1,5 +1,6 @@
 #include "shell/Unit3.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "shell/Fonts.h"
@@ -63,4 +64,13 @@ void TAboutBox::showEvent(QShowEvent* event) {
   }
   QDialog::showEvent(event);
   OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  // OK is the default button but not a cancel button: Escape closes nothing.
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -115,12 +115,17 @@ TEST_F(AboutBoxTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
     bool buttonHadFocus = false;
+    bool stayedOpenOnEscape = false;
     WhenIdle([&] {
       buttonHadFocus = about_.focusWidget() == about_.OKButton && about_.OKButton->isDefault();
+      // OK is the default button, not a cancel button: Escape does nothing.
+      QTest::keyClick(&about_, Qt::Key_Escape);
+      stayedOpenOnEscape = about_.isVisible() && QApplication::activeModalWidget() == &about_;
       closing.close(about_);
     });
     EXPECT_EQ(about_.exec(), closing.result);
     EXPECT_TRUE(buttonHadFocus);
+    EXPECT_TRUE(stayedOpenOnEscape);
     EXPECT_FALSE(about_.isVisible());
   }
   EXPECT_FALSE(watchdog_.Fired());

@@ -112,13 +112,18 @@ TEST_F(HelpDlgTest, OkAndTheCloseBoxCloseIt) {
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
     bool memoHadFocus = false;
+    bool stayedOpenOnKeys = false;
     RunModal(help_, [&] {
       memoHadFocus = help_.focusWidget() == help_.Memo1;
-      // Keys go to the box: Escape does close the window, Enter only types.
+      // Only OK and the close box close it: Escape and Enter do not.
+      QTest::keyClick(help_.Memo1, Qt::Key_Escape);
       QTest::keyClick(help_.Memo1, Qt::Key_Return);
+      QTest::keyClick(&help_, Qt::Key_Escape);
+      stayedOpenOnKeys = help_.isVisible() && QApplication::activeModalWidget() == &help_;
       closing.close(help_);
     });
     EXPECT_TRUE(memoHadFocus);
+    EXPECT_TRUE(stayedOpenOnKeys);
     EXPECT_FALSE(help_.isVisible());
   }
   EXPECT_FALSE(watchdog_.Fired());
