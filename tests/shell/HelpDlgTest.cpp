@@ -221,7 +221,7 @@ class WindowsDuringARoundTest : public ::testing::Test {
       const kv::Actor before = game.State().actors[0];
       int ticks = 0;
       const auto counting = QObject::connect(game.Timer1(), &QTimer::timeout, [&] { ++ticks; });
-      QTest::qWaitFor([&] { return ticks >= kTicks; });
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= kTicks; }));
       QObject::disconnect(counting);
       ticksSeen_ = ticks;
       shellMoved_ = game.State().actors[0].x != before.x;
