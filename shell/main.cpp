@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Only the name: a display name would be appended to every window title.
   QApplication::setApplicationName(QString::fromUtf8(kv::kApplicationTitle));
+  // Lets Wayland desktops match the window with its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kervandal.kervandal"));
   kv::InstallFontSubstitutes();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
 
