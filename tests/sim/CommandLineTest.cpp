@@ -139,6 +139,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(kCases),
                            return "case" + std::to_string(testInfo.index);
                          });
 
+// A score file that cannot be written: the state printed before it stays, and
+// the game's message for the failed write ends the run.
+TEST(SaveTest, UnwritableScoreFileFailsWithTheWriteMessage) {
+  const RunOutcome outcome = RunInProcess(
+      {"--sheet", kTestSheet, "--score-file", "/nonexistent/kervandal.ini"}, "state\nsave\n");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out.rfind("{\"ticks\":0,", 0), 0u) << outcome.out;
+  EXPECT_NE(outcome.err.find("/nonexistent/kervandal.ini"), std::string::npos) << outcome.err;
+  EXPECT_TRUE(outcome.err.ends_with(".\n")) << outcome.err;
+}
+
 // A bitmap that ends early is refused with the loader's message.
 TEST(SheetLoadTest, TruncatedSheetReportsAReadError) {
   TempDir work;
