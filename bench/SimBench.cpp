@@ -40,7 +40,7 @@ void BM_SessionTick(benchmark::State& state) {
   state.counters["ticks_per_s"] =
       benchmark::Counter(static_cast<double>(tick), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SessionTick)->Iterations(kSessionTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SessionTick)->Iterations(kSessionTicks)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 // The background into the frame (strides 480 and 512 pixels), then the frame
 // onto the window (strides 512 and 480), four bytes a pixel.
@@ -63,18 +63,21 @@ void BM_TwoPictureCopies(benchmark::State& state) {
   state.counters["copies_per_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TwoPictureCopies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoPictureCopies)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's processor time per iteration for the summary; wall time
-// swings too much on a shared machine.
+// Keeps each benchmark's best processor time per iteration over its
+// repetitions for the summary: on a shared machine other work only ever adds
+// time, and wall time swings even more.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      if (run.benchmark_name().find("BM_SessionTick") == 0) tickSeconds_ = seconds;
-      if (run.benchmark_name().find("BM_TwoPictureCopies") == 0) floorSeconds_ = seconds;
+      const std::string name = run.benchmark_name();
+      if (name.find("BM_SessionTick") == 0) Keep(tickSeconds_, seconds);
+      if (name.find("BM_TwoPictureCopies") == 0) Keep(floorSeconds_, seconds);
     }
   }
   void PrintSummary() const {
@@ -85,6 +88,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  static void Keep(double& best, double seconds) {
+    if (best <= 0 || seconds < best) best = seconds;
+  }
+
   double tickSeconds_ = 0;
   double floorSeconds_ = 0;
 };
