@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
 #include <filesystem>
 #include <utility>
@@ -353,8 +354,8 @@ void TDor50_10::SetPenColor(std::uint32_t rgb) { surface_.SetPenColor(rgb); }
 void TDor50_10::MoveTo(std::int32_t x, std::int32_t y) { surface_.MoveTo(x, y); }
 
 void TDor50_10::LineTo(std::int32_t x, std::int32_t y) {
+  // No repaint of its own: the same tick's PresentFrame asks for one.
   surface_.LineTo(x, y);
-  playArea_->update();
 }
 
 void TDor50_10::RenderBackground() { pictures_.RenderBackground(state_.grid); }
@@ -365,5 +366,16 @@ void TDor50_10::DrawActors() { pictures_.DrawActors(state_.actors); }
 
 void TDor50_10::PresentFrame() {
   pictures_.PresentFrame(surface_);
-  playArea_->update(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  playArea_->update(UncoveredPlayArea());
+}
+
+QRegion TDor50_10::UncoveredPlayArea() const {
+  // The panels are opaque and lie above the play area; leaving their part out
+  // of the repaint spares redrawing them, and their texts, on every tick.
+  QRegion region(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  for (const QWidget* panel : {static_cast<const QWidget*>(panel1_), static_cast<const QWidget*>(panel2_),
+                               static_cast<const QWidget*>(panel6_)}) {
+    if (panel->isVisible()) region -= panel->geometry();
+  }
+  return region;
 }

@@ -111,6 +111,8 @@ class TDor50_10 : public QWidget, public kv::GameHost {
   std::string ScoreFile() const;
   // Opens window modally and hands the focus back to the game afterwards.
   void RunModal(QDialog* window);
+  // The part of the play area that no panel covers, in the play area's coordinates.
+  QRegion UncoveredPlayArea() const;
 
   kv::GameFiles files_;
   kv::GameState state_;

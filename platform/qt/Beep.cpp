@@ -5,7 +5,10 @@
 #ifdef KV_HAVE_CANBERRA
 #include <canberra.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #endif
 
 namespace kv {
@@ -17,6 +20,7 @@ namespace {
 class DesktopBell {
  public:
   DesktopBell() {
+    if (!SoundServerListening()) return;
     ca_context* context = nullptr;
     if (ca_context_create(&context) != CA_SUCCESS) return;
     context_.reset(context);
@@ -40,6 +44,19 @@ class DesktopBell {
   }
 
  private:
+  // A PulseAudio-compatible server (PipeWire's included) announces itself by
+  // PULSE_SERVER or by its socket in the user's runtime folder. Without one,
+  // the sound libraries are not even loaded.
+  static bool SoundServerListening() {
+    if (const char* server = std::getenv("PULSE_SERVER"); server != nullptr && *server != '\0') {
+      return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return false;
+    std::error_code error;
+    return std::filesystem::exists(std::string(runtime) + "/pulse/native", error);
+  }
+
   struct Destroy {
     void operator()(ca_context* context) const { ca_context_destroy(context); }
   };
