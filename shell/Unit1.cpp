@@ -7,6 +7,7 @@
 #include <array>
 
 #include "shell/ErrorBox.h"
+#include "shell/Colours.h"
 #include "shell/Fonts.h"
 #include "shell/Unit2.h"
 
@@ -14,11 +15,7 @@ TTitleDlg* TitleDlg = nullptr;
 
 namespace {
 
-const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+using namespace kv::colour;
 
 // The title screen has the game window's outer size: an outer height of 480
 // leaves 455 pixels of client area under the usual caption and frame, so the
@@ -75,7 +72,7 @@ void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
 }  // namespace
 
 TTitleDlg::TTitleDlg(QWidget* parent)
-    : QDialog(parent),
+    : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
       Label2(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft)),
       Label1(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft)),
       Label3(new kv::DialogLabel(this, Text("冷酷な戦場においては"), Qt::AlignLeft)),
@@ -87,11 +84,7 @@ TTitleDlg::TTitleDlg(QWidget* parent)
       Panel1(new kv::DialogPanel(this, kNavy, kv::Bevel::None)),
       Label6(new kv::DialogLabel(Panel1, Text("GAME"), Qt::AlignLeft)),
       Label7(new kv::DialogLabel(Panel1, Text("HELP"), Qt::AlignLeft)) {
-  setWindowTitle(Text("Kervandal"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowStaysOnTopHint);
-  setFont(kv::GameFont(-12));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
   QPalette colors = palette();
   colors.setColor(QPalette::Window, kOlive);
   setPalette(colors);
@@ -139,15 +132,6 @@ void TTitleDlg::keyPressEvent(QKeyEvent* event) {
   // The title screen reacts to no key: a dialog would otherwise close on
   // Escape and press a default button on Enter.
   event->ignore();
-}
-
-void TTitleDlg::showEvent(QShowEvent* event) {
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    // Centred as the game window is, so that it covers the game window.
-    kv::CentreOnScreen(*this);
-  }
-  QDialog::showEvent(event);
 }
 
 void TTitleDlg::resizeEvent(QResizeEvent* event) {

@@ -2,11 +2,10 @@
 // The title screen: the game's title, three slogan lines and a tank, with GAME
 // and HELP on a bottom bar. The game window opens it once, modally.
 
-#include <QDialog>
-
 #include "shell/DialogControls.h"
+#include "shell/GameDialog.h"
 
-class TTitleDlg : public QDialog {
+class TTitleDlg : public kv::GameDialog {
   Q_OBJECT
 
  public:
@@ -32,13 +31,10 @@ class TTitleDlg : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PlaceBottomBar();
-
-  bool shownBefore_ = false;
 };
 
 // The program-wide reference; the window lives until the program ends.

@@ -1,8 +1,8 @@
 #include "shell/Unit2.h"
 
-#include <QKeyEvent>
 #include <QPalette>
 
+#include "shell/Colours.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/HelpText.h"
@@ -11,8 +11,7 @@ THelpDlg* HelpDlg = nullptr;
 
 namespace {
 
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+using namespace kv::colour;
 
 constexpr int kClientWidth = 427;
 constexpr int kClientHeight = 273;
@@ -20,16 +19,10 @@ constexpr int kClientHeight = 273;
 }  // namespace
 
 THelpDlg::THelpDlg(QWidget* parent)
-    : QDialog(parent),
+    : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
       Memo1(new QPlainTextEdit(this)),
       Label1(new kv::DialogLabel(this, QStringLiteral("OK"), Qt::AlignHCenter)),
       Label4(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter)) {
-  setWindowTitle(QStringLiteral("Kervandal"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(kv::GameFont(-12));
-  setFixedSize(kClientWidth, kClientHeight);
-
   Memo1->setGeometry(8, 8, 410, 221);
   Memo1->setFrameStyle(QFrame::NoFrame);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,22 +46,6 @@ void THelpDlg::Label1Click() {
 }
 
 void THelpDlg::showEvent(QShowEvent* event) {
-  // Centred at the first showing only; once placed, the dialog reopens where
-  // it was left.
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    kv::CentreOnScreen(*this);
-  }
-  QDialog::showEvent(event);
+  kv::GameDialog::showEvent(event);
   Memo1->setFocus(Qt::OtherFocusReason);
-}
-
-void THelpDlg::keyPressEvent(QKeyEvent* event) {
-  // The window has no cancel button, so Escape closes nothing; only OK and
-  // the close box do.
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The help window: the game explained in a scrollable, editable text.
 
-#include <QDialog>
 #include <QPlainTextEdit>
 
 #include "shell/DialogControls.h"
+#include "shell/GameDialog.h"
 
-class THelpDlg : public QDialog {
+class THelpDlg : public kv::GameDialog {
   Q_OBJECT
 
  public:
@@ -21,10 +21,6 @@ class THelpDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  bool shownBefore_ = false;
 };
 
 // The program-wide reference; the window lives until the program ends.

@@ -1,16 +1,15 @@
 #include "shell/Unit3.h"
 
-#include <QKeyEvent>
 #include <QPalette>
 
+#include "shell/Colours.h"
 #include "shell/Fonts.h"
 
 TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
+using namespace kv::colour;
 
 constexpr int kClientWidth = 294;
 constexpr int kClientHeight = 214;
@@ -18,7 +17,7 @@ constexpr int kClientHeight = 214;
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent),
+    : kv::GameDialog(parent, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"), QSize(kClientWidth, kClientHeight)),
       Panel1(new kv::DialogPanel(this, palette().color(QPalette::Window), kv::Bevel::Lowered)),
       ProgramIcon(new kv::DialogPicture(Panel1, QStringLiteral(":/pictures/tank_about.bmp"))),
       Label1(new kv::DialogLabel(Panel1, QStringLiteral("Kervandal"), Qt::AlignLeft)),
@@ -26,15 +25,10 @@ TAboutBox::TAboutBox(QWidget* parent)
       Label3(new kv::DialogLabel(Panel1, QString(), Qt::AlignLeft)),
       Label4(new kv::DialogLabel(Panel1, QString(), Qt::AlignLeft)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)) {
-  setWindowTitle(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(kv::GameFont(-12));
   QPalette colors = palette();
   colors.setColor(QPalette::WindowText, kBlack);
   colors.setColor(QPalette::ButtonText, kBlack);
   setPalette(colors);
-  setFixedSize(kClientWidth, kClientHeight);
 
   Panel1->setGeometry(8, 8, 277, 158);
   ProgramIcon->setGeometry(8, 8, 64, 62);
@@ -56,21 +50,6 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred at the first showing only; once placed, the dialog reopens where
-  // it was left.
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    kv::CentreOnScreen(*this);
-  }
-  QDialog::showEvent(event);
+  kv::GameDialog::showEvent(event);
   OKButton->setFocus(Qt::OtherFocusReason);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-  // OK is the default button but not a cancel button: Escape closes nothing.
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

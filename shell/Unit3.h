@@ -1,12 +1,12 @@
 #pragma once
 // The About window: title, release date, maker and author.
 
-#include <QDialog>
 #include <QPushButton>
 
 #include "shell/DialogControls.h"
+#include "shell/GameDialog.h"
 
-class TAboutBox : public QDialog {
+class TAboutBox : public kv::GameDialog {
   Q_OBJECT
 
  public:
@@ -23,10 +23,6 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  bool shownBefore_ = false;
 };
 
 // The program-wide reference; the window lives until the program ends.

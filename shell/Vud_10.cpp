@@ -17,6 +17,8 @@
 #include "game/Tick.h"
 #include "platform/ExecutablePath.h"
 #include "platform/qt/Beep.h"
+#include "shell/Colours.h"
+#include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/PlayArea.h"
@@ -29,11 +31,7 @@ TDor50_10* Dor50_10 = nullptr;
 
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kGreen(0x00, 0x80, 0x00);
+using namespace kv::colour;
 
 constexpr int kTickMilliseconds = 20;
 constexpr int kBarHeight = 30;
@@ -290,9 +288,7 @@ void TDor50_10::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
-  if (const QScreen* shownOn = screen()) {
-    move(shownOn->availableGeometry().center() - rect().center());
-  }
+  kv::CentreOnScreen(*this);
 }
 
 void TDor50_10::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,37 @@
+#include "shell/GameDialog.h"
+
+#include <QKeyEvent>
+
+#include "shell/DialogControls.h"
+#include "shell/Fonts.h"
+
+namespace kv {
+
+GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize clientSize)
+    : QDialog(parent) {
+  setWindowTitle(caption);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(GameFont(-12));
+  setFixedSize(clientSize);
+}
+
+void GameDialog::showEvent(QShowEvent* event) {
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    // Centred the way the game window centres itself, so windows of its size
+    // lie exactly over it.
+    CentreOnScreen(*this);
+  }
+  QDialog::showEvent(event);
+}
+
+void GameDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace kv
