@@ -40,6 +40,7 @@ struct Case {
   int status;
   std::string outContains;  // "" checks that nothing was printed
   std::string errStarts;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 };
 
 const Case kCases[] = {

@@ -29,6 +29,8 @@ struct GoldenSession {
   const char* name;
   std::vector<std::string> options;
   std::optional<std::int32_t> savedHiscore;  // the score file's value after the run
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const GoldenSession& session, std::ostream* out) { *out << session.name; }
 };
 
 // first-start: creation, idle ticks, the first START's shells and frames.
