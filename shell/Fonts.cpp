@@ -8,8 +8,9 @@
 namespace kv {
 
 void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(FontFace(), {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                                          QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+  QFont::insertSubstitutions(FontFace(),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                              QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
 }
 
 namespace {

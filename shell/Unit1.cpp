@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <array>
 
-#include "shell/ErrorBox.h"
 #include "shell/Colours.h"
+#include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/Unit2.h"
 

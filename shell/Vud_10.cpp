@@ -369,8 +369,9 @@ QRegion TDor50_10::UncoveredPlayArea() const {
   // The panels are opaque and lie above the play area; leaving their part out
   // of the repaint spares redrawing them, and their texts, on every tick.
   QRegion region(0, 0, kv::kPlayWidth, kv::kPlayHeight);
-  for (const QWidget* panel : {static_cast<const QWidget*>(panel1_), static_cast<const QWidget*>(panel2_),
-                               static_cast<const QWidget*>(panel6_)}) {
+  for (const QWidget* panel :
+       {static_cast<const QWidget*>(panel1_), static_cast<const QWidget*>(panel2_),
+        static_cast<const QWidget*>(panel6_)}) {
     if (panel->isVisible()) region -= panel->geometry();
   }
   return region;
