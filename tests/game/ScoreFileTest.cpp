@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "game/ScoreFile.h"
 #include "platform/Errors.h"
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 struct PathCase {
   const char* executable;
   const char* scoreFile;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.executable; }
 };
 
 class ScoreFilePathTable : public ::testing::TestWithParam<PathCase> {};
@@ -59,6 +62,10 @@ class ScoreFileFolder : public ::testing::Test {
 struct LoadCase {
   const char* value;  // nullptr: no file at all
   std::int32_t hiscore;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << (c.value != nullptr ? c.value : "no file");
+  }
 };
 
 class LoadHiscoreTable : public ScoreFileFolder, public ::testing::WithParamInterface<LoadCase> {};

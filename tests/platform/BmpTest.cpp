@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ struct GoodCase {
   const char* name;
   BmpFile file;
   Image expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const GoodCase& c, std::ostream* out) { *out << c.name; }
 };
 
 BmpFile Rle8(int width, int height, Bytes data) {
@@ -300,6 +303,8 @@ struct BadCase {
   const char* name;
   Bytes bytes;
   const char* message;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
 };
 
 Bytes Truncated(Bytes bytes, std::size_t cut) {

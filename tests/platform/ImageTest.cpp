@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,8 @@ struct ModeCase {
   const char* name;
   CopyMode mode;
   std::vector<Rgb> expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CopyModeTest : public testing::TestWithParam<ModeCase> {};
@@ -78,6 +81,8 @@ struct ClipCase {
   const char* name;
   Rect to;
   Rect from;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CopyClipTest : public testing::TestWithParam<ClipCase> {};
@@ -145,6 +150,8 @@ struct LineCase {
   int penWidth;
   std::vector<std::pair<int, int>> path;  // a move, then line after line
   std::set<std::pair<int, int>> painted;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LineTest : public testing::TestWithParam<LineCase> {};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "platform/Errors.h"
@@ -51,6 +52,8 @@ class ProfileFolder : public ::testing::Test {
 struct IntegerCase {
   const char* text;
   std::int32_t expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 };
 
 constexpr std::int32_t kDefault = 77;
@@ -90,6 +93,8 @@ struct FileCase {
   const char* before;
   std::int32_t read;
   const char* after;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProfileFileCases : public ProfileFolder, public ::testing::WithParamInterface<FileCase> {};
