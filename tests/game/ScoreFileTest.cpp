@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "IniFolder.h"
 #include "game/ScoreFile.h"
 #include "platform/Errors.h"
 
@@ -39,25 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"kervandal.bin", "kervandal.ini"}));
 
 // A score file in a fresh folder, removed afterwards.
-class ScoreFileFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kv-score-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    path_ = (folder_ / "kervandal.ini").string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void Store(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
-  std::string Stored() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  fs::path folder_;
-  std::string path_;
-};
+using ScoreFileFolder = test::IniFolder;
 
 struct LoadCase {
   const char* value;  // nullptr: no file at all

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "IniFolder.h"
 #include "platform/Errors.h"
 #include "platform/ProfileFile.h"
 
@@ -20,21 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class ProfileFolder : public ::testing::Test {
+class ProfileFolder : public test::IniFolder {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kv-profile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    path_ = (folder_ / "kervandal.ini").string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void Store(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
-  std::string Stored() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -42,9 +30,6 @@ class ProfileFolder : public ::testing::Test {
     }
     return names;
   }
-
-  fs::path folder_;
-  std::string path_;
 };
 
 // ---- The conversion of a value text to an integer ----
