@@ -70,6 +70,14 @@ class DialogPicture : public QWidget {
   QImage picture_;
 };
 
+// Gives a control the name it has in the game's original layout, so that a
+// test or a tool can find it by that name.
+template <typename Control>
+Control* Named(Control* control, const char* originalName) {
+  control->setObjectName(QString::fromLatin1(originalName));
+  return control;
+}
+
 // Moves a top-level window to the middle of its screen's free area, the same
 // way the game window centres itself, so windows of one size coincide.
 void CentreOnScreen(QWidget& window);

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
 #include "shell/Fonts.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Unit3.h"
-#include "shell/Vud_10.h"
+#include "shell/GameWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
   // The game window is created first and is the main window. If its creation
   // failed, the error box has been shown; the program ends there and leaves
   // the score file as it was.
-  const std::unique_ptr<TDor50_10> gameWindow = Create(Dor50_10);
+  const std::unique_ptr<kv::GameWindow> gameWindow = Create(Dor50_10);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
-  const std::unique_ptr<TTitleDlg> titleDlg = Create(TitleDlg);
-  const std::unique_ptr<THelpDlg> helpDlg = Create(HelpDlg);
-  const std::unique_ptr<TAboutBox> aboutBox = Create(AboutBox);
+  const std::unique_ptr<kv::TitleScreen> titleDlg = Create(TitleDlg);
+  const std::unique_ptr<kv::HelpWindow> helpDlg = Create(HelpDlg);
+  const std::unique_ptr<kv::AboutWindow> aboutBox = Create(AboutBox);
 
   gameWindow->show();
   // Without a window manager a shown window is never activated by itself, and

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "game/Terrain.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Unit3.h"
-#include "shell/Vud_10.h"
+#include "shell/AboutWindow.h"
+#include "shell/GameWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/TitleScreen.h"
 
 // The pictures live in the shell's static library, which the linker would
 // otherwise leave out of the test program.
@@ -45,11 +45,11 @@ void OnNextModal(std::function<void(QDialog&)> action) {
 
 // Waits, inside the modal window's loop, for `ticks` more ticks of window,
 // then closes the modal window. Returns the ticks seen through `seen`.
-void CountTicksThenClose(TDor50_10& window, int ticks, int& seen) {
+void CountTicksThenClose(kv::GameWindow& window, int ticks, int& seen) {
   OnNextModal([&window, ticks, &seen](QDialog& dialog) {
     auto counter = std::make_shared<int>(0);
     const auto connection =
-        QObject::connect(window.Timer1(), &QTimer::timeout, [counter] { ++*counter; });
+        QObject::connect(window.TickTimer(), &QTimer::timeout, [counter] { ++*counter; });
     static_cast<void>(QTest::qWaitFor([&] { return *counter >= ticks; }, kWaitLimitMs));
     QObject::disconnect(connection);
     seen = *counter;
@@ -110,13 +110,13 @@ class GameWindowTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  std::unique_ptr<TDor50_10> MakeWindow() { return std::make_unique<TDor50_10>(files_); }
+  std::unique_ptr<kv::GameWindow> MakeWindow() { return std::make_unique<kv::GameWindow>(files_); }
 
   // A window whose ticks the test gives by hand, with a round started.
-  std::unique_ptr<TDor50_10> MakeRunningGame() {
+  std::unique_ptr<kv::GameWindow> MakeRunningGame() {
     auto window = MakeWindow();
-    window->Timer1()->stop();
-    QTest::mouseClick(window->Label2(), Qt::LeftButton);
+    window->TickTimer()->stop();
+    QTest::mouseClick(window->StartButton(), Qt::LeftButton);
     return window;
   }
 
@@ -126,7 +126,7 @@ class GameWindowTest : public ::testing::Test {
 
 struct ControlCase {
   const char* name;
-  QWidget* (*control)(const TDor50_10&);
+  QWidget* (*control)(const kv::GameWindow&);
   QRect bounds;
   QString text;
   QColor color;
@@ -146,22 +146,23 @@ TEST_F(GameWindowTest, ControlsTakeTheirPlacesTextsColoursFontsAndHints) {
   ASSERT_EQ(window->ExitStatus(), EXIT_SUCCESS);
   const QColor red(255, 0, 0), yellow(255, 255, 0), aqua(0, 255, 255), white(255, 255, 255);
   const ControlCase cases[] = {
-      {"Panel6", [](const TDor50_10& w) -> QWidget* { return w.Panel6(); },
+      {"Panel6", [](const kv::GameWindow& w) -> QWidget* { return w.GameOverBanner(); },
        QRect(121, 104, 238, 41), "Game Over", white, 0, true, true, ""},
-      {"Panel2", [](const TDor50_10& w) -> QWidget* { return w.Panel2(); }, QRect(448, -1, 32, 32),
-       "1", red, 16, true, false, ""},
-      {"Label1", [](const TDor50_10& w) -> QWidget* { return w.Label1(); }, QRect(442, 2, 36, 26),
-       "?", yellow, 0, true, false, QStringLiteral("左：ヘルプ、右：バージョン情報")},
-      {"Label2", [](const TDor50_10& w) -> QWidget* { return w.Label2(); }, QRect(3, 2, 83, 26),
-       "START", white, 0, true, true, QStringLiteral("ゲームを始めます")},
-      {"Label3", [](const TDor50_10& w) -> QWidget* { return w.Label3(); }, QRect(352, 10, 42, 12),
-       "Score=", yellow, 12, true, false, ""},
-      {"Label4", [](const TDor50_10& w) -> QWidget* { return w.Label4(); }, QRect(393, 9, 6, 12),
-       "", yellow, 12, true, false, ""},
-      {"Label5", [](const TDor50_10& w) -> QWidget* { return w.Label5(); }, QRect(241, 11, 54, 12),
-       "Hiscore=", aqua, 12, true, false, ""},
-      {"Label6", [](const TDor50_10& w) -> QWidget* { return w.Label6(); }, QRect(298, 11, 6, 12),
-       "", aqua, 12, true, false, ""},
+      {"Panel2", [](const kv::GameWindow& w) -> QWidget* { return w.StageIndicator(); },
+       QRect(448, -1, 32, 32), "1", red, 16, true, false, ""},
+      {"Label1", [](const kv::GameWindow& w) -> QWidget* { return w.HelpButton(); },
+       QRect(442, 2, 36, 26), "?", yellow, 0, true, false,
+       QStringLiteral("左：ヘルプ、右：バージョン情報")},
+      {"Label2", [](const kv::GameWindow& w) -> QWidget* { return w.StartButton(); },
+       QRect(3, 2, 83, 26), "START", white, 0, true, true, QStringLiteral("ゲームを始めます")},
+      {"Label3", [](const kv::GameWindow& w) -> QWidget* { return w.ScoreLabel(); },
+       QRect(352, 10, 42, 12), "Score=", yellow, 12, true, false, ""},
+      {"Label4", [](const kv::GameWindow& w) -> QWidget* { return w.ScoreValue(); },
+       QRect(393, 9, 6, 12), "", yellow, 12, true, false, ""},
+      {"Label5", [](const kv::GameWindow& w) -> QWidget* { return w.HiscoreLabel(); },
+       QRect(241, 11, 54, 12), "Hiscore=", aqua, 12, true, false, ""},
+      {"Label6", [](const kv::GameWindow& w) -> QWidget* { return w.HiscoreValue(); },
+       QRect(298, 11, 6, 12), "", aqua, 12, true, false, ""},
   };
   for (const ControlCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,47 +187,47 @@ TEST_F(GameWindowTest, WindowHasFixedClientAreaBottomBarAndHiddenOverlay) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-  EXPECT_EQ(window->Panel1()->geometry(), QRect(0, 425, 480, 30));
-  EXPECT_EQ(window->Panel1()->palette().color(QPalette::Window), QColor(255, 0, 0));
-  EXPECT_EQ(window->Panel2()->palette().color(QPalette::Window), QColor(0, 128, 0));
-  EXPECT_TRUE(window->Panel6()->isHidden());
+  EXPECT_EQ(window->BottomBar()->geometry(), QRect(0, 425, 480, 30));
+  EXPECT_EQ(window->BottomBar()->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(window->StageIndicator()->palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_TRUE(window->GameOverBanner()->isHidden());
   EXPECT_EQ(window->PlayArea()->geometry(), QRect(0, 0, 480, 455));
   EXPECT_EQ(window->PlayArea()->cursor().shape(), Qt::CrossCursor);
-  EXPECT_EQ(window->Panel1()->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(window->Timer1()->interval(), 20);
-  EXPECT_EQ(window->Timer1()->timerType(), Qt::PreciseTimer);
-  EXPECT_TRUE(window->Timer1()->isActive());
+  EXPECT_EQ(window->BottomBar()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(window->TickTimer()->interval(), 20);
+  EXPECT_EQ(window->TickTimer()->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(window->TickTimer()->isActive());
   EXPECT_TRUE(window->Pictures().Complete());
 }
 
 TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedBest) {
   WriteScoreFile("[Score]\nHiscore=350\n");
   const auto window = MakeWindow();
-  window->Timer1()->stop();
+  window->TickTimer()->stop();
   EXPECT_EQ(window->State().hiscore, 350);
-  EXPECT_EQ(window->Label4()->text(), "");
-  EXPECT_EQ(window->Label6()->text(), "");
-  window->Timer1Timer();
-  EXPECT_EQ(window->Label4()->text(), "0");
-  EXPECT_EQ(window->Label6()->text(), "350");
+  EXPECT_EQ(window->ScoreValue()->text(), "");
+  EXPECT_EQ(window->HiscoreValue()->text(), "");
+  window->OnTick();
+  EXPECT_EQ(window->ScoreValue()->text(), "0");
+  EXPECT_EQ(window->HiscoreValue()->text(), "350");
 }
 
 TEST_F(GameWindowTest, ValueLabelsFitTheirTextAndKeepTheirLeftEdge) {
   const auto window = MakeWindow();
   window->SetScoreCaption("-1234567");
   window->SetHiscoreCaption("7");
-  EXPECT_EQ(window->Label4()->x(), 393);
-  EXPECT_EQ(window->Label4()->y(), 9);
-  EXPECT_EQ(window->Label4()->size(), window->Label4()->sizeHint());
-  EXPECT_GT(window->Label4()->width(), window->Label6()->width());
-  EXPECT_EQ(window->Label6()->x(), 298);
-  EXPECT_EQ(window->Label6()->size(), window->Label6()->sizeHint());
+  EXPECT_EQ(window->ScoreValue()->x(), 393);
+  EXPECT_EQ(window->ScoreValue()->y(), 9);
+  EXPECT_EQ(window->ScoreValue()->size(), window->ScoreValue()->sizeHint());
+  EXPECT_GT(window->ScoreValue()->width(), window->HiscoreValue()->width());
+  EXPECT_EQ(window->HiscoreValue()->x(), 298);
+  EXPECT_EQ(window->HiscoreValue()->size(), window->HiscoreValue()->sizeHint());
 }
 
 TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
-  TTitleDlg title;
-  THelpDlg help;
-  TAboutBox about;
+  kv::TitleScreen title;
+  kv::HelpWindow help;
+  kv::AboutWindow about;
   TitleDlg = &title;
   HelpDlg = &help;
   AboutBox = &about;
@@ -240,10 +241,10 @@ TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
   // Closing the help and About windows hands the activation back to the game
   // window, and so does coming back from another window; the title screen
   // must not come back with it.
-  QTest::mousePress(window->Label1(), Qt::LeftButton);
-  QTest::mouseRelease(window->Label1(), Qt::LeftButton);
-  QTest::mousePress(window->Label1(), Qt::RightButton);
-  QTest::mouseRelease(window->Label1(), Qt::RightButton);
+  QTest::mousePress(window->HelpButton(), Qt::LeftButton);
+  QTest::mouseRelease(window->HelpButton(), Qt::LeftButton);
+  QTest::mousePress(window->HelpButton(), Qt::RightButton);
+  QTest::mouseRelease(window->HelpButton(), Qt::RightButton);
   QWidget other;
   other.show();
   other.activateWindow();
@@ -255,27 +256,27 @@ TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
 }
 
 TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
-  THelpDlg help;
-  TAboutBox about;
+  kv::HelpWindow help;
+  kv::AboutWindow about;
   HelpDlg = &help;
   AboutBox = &about;
   const auto window = MakeWindow();
-  QTest::mousePress(window->Label1(), Qt::MiddleButton);
+  QTest::mousePress(window->HelpButton(), Qt::MiddleButton);
   QTest::qWait(20);
   EXPECT_FALSE(help.isVisible());
   EXPECT_FALSE(about.isVisible());
-  QTest::mouseRelease(window->Label1(), Qt::MiddleButton);
+  QTest::mouseRelease(window->HelpButton(), Qt::MiddleButton);
 }
 
 TEST_F(GameWindowTest, TicksKeepArrivingWhileAModalWindowIsOpen) {
-  TAboutBox about;
+  kv::AboutWindow about;
   AboutBox = &about;
   const auto window = MakeWindow();
-  QTest::mouseClick(window->Label2(), Qt::LeftButton);
+  QTest::mouseClick(window->StartButton(), Qt::LeftButton);
   const kv::Actor shellBefore = window->State().actors[1];
   int seen = 0;
   CountTicksThenClose(*window, 3, seen);
-  window->Label1MouseDown(Qt::RightButton);
+  window->OnHelpButtonPressed(Qt::RightButton);
   EXPECT_GE(seen, 3);
   // The round went on behind the About window: the shells flew.
   EXPECT_NE(window->State().actors[1].x, shellBefore.x);
@@ -299,8 +300,8 @@ TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) 
     tickedDuringBox = QTest::qWaitFor(
         [] {
           for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* game = qobject_cast<TDor50_10*>(top);
-            if (game != nullptr && game->Label4()->text() == "0") return true;
+            auto* game = qobject_cast<kv::GameWindow*>(top);
+            if (game != nullptr && game->ScoreValue()->text() == "0") return true;
           }
           return false;
         },
@@ -333,7 +334,7 @@ TEST_F(GameWindowTest, ClosingWritesTheBestScoreNotTheCurrentOne) {
   EXPECT_EQ(window->ExitStatus(), EXIT_SUCCESS);
   EXPECT_TRUE(ReadScoreFile().contains("Hiscore=120")) << ReadScoreFile().toStdString();
   EXPECT_FALSE(window->Pictures().TileSheet().has_value());
-  EXPECT_FALSE(window->Timer1()->isActive());
+  EXPECT_FALSE(window->TickTimer()->isActive());
 }
 
 TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
@@ -360,7 +361,7 @@ TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
 TEST_F(GameWindowTest, StartTurnsTheLabelYellowAndArrowReleasesSteerTheTank) {
   const auto window = MakeRunningGame();
   EXPECT_TRUE(window->State().playing);
-  EXPECT_EQ(window->Label2()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  EXPECT_EQ(window->StartButton()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   struct Step {
     Qt::Key key;
     int dx;
@@ -393,8 +394,8 @@ TEST_F(GameWindowTest, AutoRepeatedReleasesAreIgnored) {
 
 TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
   const auto window = MakeRunningGame();
-  window->Timer1Timer();
-  ASSERT_EQ(window->Label4()->text(), "0");
+  window->OnTick();
+  ASSERT_EQ(window->ScoreValue()->text(), "0");
   // The first column over water on the row below the lowest shell lane.
   kv::Actor& tank = window->State().actors[kv::kTankSlot];
   tank.y = 368;
@@ -404,32 +405,32 @@ TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
     ASSERT_LT(tank.x, 480) << "no water on the river's lowest row";
   }
   const int beeps = window->BeepCount();
-  window->Timer1Timer();
+  window->OnTick();
   EXPECT_EQ(window->BeepCount(), beeps + 1);
   EXPECT_EQ(window->State().score, -5);
   EXPECT_EQ(tank.x, 224);
   EXPECT_EQ(tank.y, 400);
-  EXPECT_EQ(window->Label4()->text(), "0");
-  window->Timer1Timer();
-  EXPECT_EQ(window->Label4()->text(), "-5");
+  EXPECT_EQ(window->ScoreValue()->text(), "0");
+  window->OnTick();
+  EXPECT_EQ(window->ScoreValue()->text(), "-5");
 }
 
 TEST_F(GameWindowTest, GameOverShowsTheOverlayAndStartHidesIt) {
   const auto window = MakeRunningGame();
   window->State().score = -6;
-  window->Timer1Timer();
-  EXPECT_FALSE(window->Panel6()->isHidden());
+  window->OnTick();
+  EXPECT_FALSE(window->GameOverBanner()->isHidden());
   EXPECT_FALSE(window->State().playing);
   window->SetStageCaption("3");
-  QTest::mouseClick(window->Label2(), Qt::LeftButton);
-  EXPECT_TRUE(window->Panel6()->isHidden());
-  EXPECT_EQ(window->Panel2()->text(), "1");
+  QTest::mouseClick(window->StartButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->GameOverBanner()->isHidden());
+  EXPECT_EQ(window->StageIndicator()->text(), "1");
   EXPECT_TRUE(window->State().playing);
 }
 
 TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   const auto window = MakeRunningGame();
-  window->Timer1Timer();
+  window->OnTick();
   const kv::Image& frame = *window->Pictures().FrameImage();
   const kv::Image& surface = window->Surface();
   for (int y = 0; y < kv::kPlayHeight; y += 7) {

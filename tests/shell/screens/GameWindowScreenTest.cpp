@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Vud_10.h"
+#include "shell/GameWindow.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class GameWindowScreenTest : public ::testing::Test {
     kv::GameFiles files;
     files.tileSheetDirectory = KV_BINARY_DIR;
     files.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    window_ = std::make_unique<TDor50_10>(files);
+    window_ = std::make_unique<kv::GameWindow>(files);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
     window_->State().hiscore = 350;
     window_->show();
@@ -51,17 +51,17 @@ class GameWindowScreenTest : public ::testing::Test {
   // Starts a round, lets the shells fly for a while on the real timer, then
   // holds the picture still so the server's copy can be compared with it.
   void PlayAndHold() {
-    QTest::mouseClick(window_->Label2(), Qt::LeftButton);
+    QTest::mouseClick(window_->StartButton(), Qt::LeftButton);
     int ticks = 0;
-    QObject::connect(window_->Timer1(), &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(window_->TickTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 15; }, kWaitLimitMs));
-    window_->Timer1()->stop();
-    window_->Timer1Timer();
+    window_->TickTimer()->stop();
+    window_->OnTick();
     QTest::qWait(200);
   }
 
   QTemporaryDir folder_;
-  std::unique_ptr<TDor50_10> window_;
+  std::unique_ptr<kv::GameWindow> window_;
 };
 
 TEST_F(GameWindowScreenTest, PlayAreaShowsTheComposedFrameUnderThePanels) {
@@ -70,8 +70,10 @@ TEST_F(GameWindowScreenTest, PlayAreaShowsTheComposedFrameUnderThePanels) {
   ASSERT_EQ(shot.size(), QSize(480, 455));
   ASSERT_TRUE(shot.save(ScreenshotFolder() + QStringLiteral("/game-window.png")));
 
-  std::vector<QRect> panels{window_->Panel1()->geometry(), window_->Panel2()->geometry()};
-  if (!window_->Panel6()->isHidden()) panels.push_back(window_->Panel6()->geometry());
+  std::vector<QRect> panels{window_->BottomBar()->geometry(),
+                            window_->StageIndicator()->geometry()};
+  if (!window_->GameOverBanner()->isHidden())
+    panels.push_back(window_->GameOverBanner()->geometry());
   const kv::Image& frame = *window_->Pictures().FrameImage();
   int compared = 0;
   for (int y = 0; y < kv::kPlayHeight; ++y) {
@@ -101,7 +103,7 @@ TEST_F(GameWindowScreenTest, PanelsLieOverThePlayArea) {
   EXPECT_NE(shot.pixel(200, 454) & 0xFFFFFFu, red & 0xFFFFFFu);
   EXPECT_NE(shot.pixel(200, 425), shot.pixel(200, 454));
   // START has turned yellow: some of its pixels are yellow now.
-  const QRect start = window_->Label2()->geometry().translated(window_->Panel1()->pos());
+  const QRect start = window_->StartButton()->geometry().translated(window_->BottomBar()->pos());
   bool yellowSeen = false;
   for (int y = start.top(); y <= start.bottom(); ++y) {
     for (int x = start.left(); x <= start.right(); ++x) {
@@ -112,7 +114,7 @@ TEST_F(GameWindowScreenTest, PanelsLieOverThePlayArea) {
 }
 
 TEST_F(GameWindowScreenTest, HintShowsJapaneseGlyphs) {
-  QWidget* label = window_->Label1();
+  QWidget* label = window_->HelpButton();
   // The hint stays up only while the pointer rests on its label.
   const QPoint over = label->mapToGlobal(label->rect().center());
   QCursor::setPos(over);

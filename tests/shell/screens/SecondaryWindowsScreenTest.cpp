@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Unit3.h"
+#include "shell/AboutWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int CountOf(const QImage& picture, const QRect& area, QRgb color) {
 }
 
 TEST(SecondaryWindowsScreenTest, TitleScreen) {
-  TTitleDlg title;
+  kv::TitleScreen title;
   const QImage picture = GrabFromServer(title, QStringLiteral("title-screen.png"));
   ASSERT_EQ(picture.size(), QSize(480, 455));
   EXPECT_EQ(picture.pixel(5, 5) & 0xFFFFFF, 0x808000u) << "olive ground";
@@ -69,7 +69,7 @@ TEST(SecondaryWindowsScreenTest, TitleScreen) {
 }
 
 TEST(SecondaryWindowsScreenTest, HelpWindow) {
-  THelpDlg help;
+  kv::HelpWindow help;
   const QImage picture = GrabFromServer(help, QStringLiteral("help-window.png"));
   ASSERT_EQ(picture.size(), QSize(427, 273));
   EXPECT_GT(CountOf(picture, {40, 238, 180, 24}, 0x008080), 1000) << "teal ground of Kervandal";
@@ -77,7 +77,7 @@ TEST(SecondaryWindowsScreenTest, HelpWindow) {
 }
 
 TEST(SecondaryWindowsScreenTest, AboutWindow) {
-  TAboutBox about;
+  kv::AboutWindow about;
   const QImage picture = GrabFromServer(about, QStringLiteral("about-window.png"));
   ASSERT_EQ(picture.size(), QSize(294, 214));
   EXPECT_GT(CountOf(picture, {107, 11, 143, 20}, 0x800000), 50) << "maroon title";

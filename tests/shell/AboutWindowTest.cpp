@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "shell/AboutWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
-#include "shell/Unit3.h"
 
 namespace {
 
@@ -19,24 +19,26 @@ using kv::test::WhenIdle;
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 
-class AboutBoxTest : public ::testing::Test {
+class AboutWindowTest : public ::testing::Test {
  protected:
-  TAboutBox about_;
+  kv::AboutWindow about_;
   ModalWatchdog watchdog_;
 };
 
 struct Placement {
   const char* name;
-  QWidget* (*control)(TAboutBox&);
+  QWidget* (*control)(kv::AboutWindow&);
   QRect geometry;
 };
 
-TEST_F(AboutBoxTest, ControlsLieWhereTheLayoutPutsThem) {
+TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 4> placements{{
-      {"Panel1", [](TAboutBox& w) -> QWidget* { return w.Panel1; }, {8, 8, 277, 158}},
-      {"ProgramIcon", [](TAboutBox& w) -> QWidget* { return w.ProgramIcon; }, {8, 8, 64, 62}},
-      {"Label1", [](TAboutBox& w) -> QWidget* { return w.Label1; }, {107, 11, 143, 20}},
-      {"OKButton", [](TAboutBox& w) -> QWidget* { return w.OKButton; }, {118, 175, 64, 33}},
+      {"framePanel", [](kv::AboutWindow& w) -> QWidget* { return w.framePanel; }, {8, 8, 277, 158}},
+      {"programIcon", [](kv::AboutWindow& w) -> QWidget* { return w.programIcon; }, {8, 8, 64, 62}},
+      {"titleLabel",
+       [](kv::AboutWindow& w) -> QWidget* { return w.titleLabel; },
+       {107, 11, 143, 20}},
+      {"okButton", [](kv::AboutWindow& w) -> QWidget* { return w.okButton; }, {118, 175, 64, 33}},
   }};
   EXPECT_EQ(about_.size(), QSize(294, 214));
   EXPECT_EQ(about_.minimumSize(), about_.maximumSize());
@@ -46,21 +48,21 @@ TEST_F(AboutBoxTest, ControlsLieWhereTheLayoutPutsThem) {
   for (const Placement& placement : placements) {
     EXPECT_EQ(placement.control(about_)->geometry(), placement.geometry) << placement.name;
   }
-  EXPECT_EQ(about_.ProgramIcon->Picture().size(), QSize(32, 32));
+  EXPECT_EQ(about_.programIcon->Picture().size(), QSize(32, 32));
 }
 
 struct TextLabel {
   const char* name;
-  kv::DialogLabel* (*label)(TAboutBox&);
+  kv::DialogLabel* (*label)(kv::AboutWindow&);
   QPoint topLeft;
   QColor color;
 };
 
-TEST_F(AboutBoxTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
+TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
   const std::array<TextLabel, 3> labels{{
-      {"date", [](TAboutBox& w) { return w.Label2; }, {142, 35}, kMaroon},
-      {"maker", [](TAboutBox& w) { return w.Label3; }, {110, 77}, kBlack},
-      {"author", [](TAboutBox& w) { return w.Label4; }, {142, 102}, kBlack},
+      {"date", [](kv::AboutWindow& w) { return w.dateLabel; }, {142, 35}, kMaroon},
+      {"maker", [](kv::AboutWindow& w) { return w.makerLabel; }, {110, 77}, kBlack},
+      {"author", [](kv::AboutWindow& w) { return w.authorLabel; }, {142, 102}, kBlack},
   }};
   for (const TextLabel& entry : labels) {
     SCOPED_TRACE(entry.name);
@@ -71,21 +73,22 @@ TEST_F(AboutBoxTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_FALSE(label.font().bold());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), entry.color);
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
-    EXPECT_TRUE(about_.Panel1->contentsRect().contains(label.geometry()));
+    EXPECT_TRUE(about_.framePanel->contentsRect().contains(label.geometry()));
   }
-  EXPECT_EQ(about_.Label2->text(), QStringLiteral("2026-12-16"));
-  const QFont title = about_.Label1->font();
-  EXPECT_EQ(about_.Label1->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(about_.Label1->palette().color(QPalette::WindowText), kMaroon);
+  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral("2026-12-16"));
+  const QFont title = about_.titleLabel->font();
+  EXPECT_EQ(about_.titleLabel->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(about_.titleLabel->palette().color(QPalette::WindowText), kMaroon);
   EXPECT_TRUE(title.bold() && title.italic());
   EXPECT_EQ(title.pixelSize(), 20);
-  EXPECT_LE(QFontMetrics(title).horizontalAdvance(about_.Label1->text()), about_.Label1->width());
+  EXPECT_LE(QFontMetrics(title).horizontalAdvance(about_.titleLabel->text()),
+            about_.titleLabel->width());
 }
 
-TEST_F(AboutBoxTest, PanelHasAOnePixelLoweredBevel) {
+TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
   const QImage picture = about_.grab().toImage();
-  const QRect panel = about_.Panel1->geometry();
-  const QPalette& colors = about_.Panel1->palette();
+  const QRect panel = about_.framePanel->geometry();
+  const QPalette& colors = about_.framePanel->palette();
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(40, 0)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(0, 40)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.bottomRight() - QPoint(40, 0)),
@@ -98,26 +101,27 @@ TEST_F(AboutBoxTest, PanelHasAOnePixelLoweredBevel) {
 
 struct Closing {
   const char* name;
-  void (*close)(TAboutBox&);
+  void (*close)(kv::AboutWindow&);
   int result;
 };
 
-TEST_F(AboutBoxTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
+TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
   const std::array<Closing, 5> closings{{
-      {"Return", [](TAboutBox& w) { QTest::keyClick(&w, Qt::Key_Return); }, QDialog::Accepted},
-      {"Enter", [](TAboutBox& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
-      {"Space", [](TAboutBox& w) { QTest::keyClick(w.OKButton, Qt::Key_Space); },
+      {"Return", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); },
        QDialog::Accepted},
-      {"click", [](TAboutBox& w) { QTest::mouseClick(w.OKButton, Qt::LeftButton); },
+      {"Enter", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
+      {"Space", [](kv::AboutWindow& w) { QTest::keyClick(w.okButton, Qt::Key_Space); },
        QDialog::Accepted},
-      {"close box", [](TAboutBox& w) { kv::test::RequestClose(w); }, QDialog::Rejected},
+      {"click", [](kv::AboutWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); },
+       QDialog::Accepted},
+      {"close box", [](kv::AboutWindow& w) { kv::test::RequestClose(w); }, QDialog::Rejected},
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
     bool buttonHadFocus = false;
     bool stayedOpenOnEscape = false;
     WhenIdle([&] {
-      buttonHadFocus = about_.focusWidget() == about_.OKButton && about_.OKButton->isDefault();
+      buttonHadFocus = about_.focusWidget() == about_.okButton && about_.okButton->isDefault();
       // OK is the default button, not a cancel button: Escape does nothing.
       QTest::keyClick(&about_, Qt::Key_Escape);
       stayedOpenOnEscape = about_.isVisible() && QApplication::activeModalWidget() == &about_;

@@ -6,22 +6,26 @@
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
 
-class THelpDlg : public kv::GameDialog {
+namespace kv {
+
+class HelpWindow : public kv::GameDialog {
   Q_OBJECT
 
  public:
-  explicit THelpDlg(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // The window owns its controls through Qt's parent chain.
-  QPlainTextEdit* const Memo1;
-  kv::DialogLabel* const Label1;  // "OK"
-  kv::DialogLabel* const Label4;
+  QPlainTextEdit* const helpText;
+  kv::DialogLabel* const okButton;  // "OK"
+  kv::DialogLabel* const titleLabel;
 
-  void Label1Click();
+  void OnOkClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
 };
 
+}  // namespace kv
+
 // The program-wide reference; the window lives until the program ends.
-extern THelpDlg* HelpDlg;
+extern kv::HelpWindow* HelpDlg;

@@ -5,29 +5,31 @@
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
 
-class TTitleDlg : public kv::GameDialog {
+namespace kv {
+
+class TitleScreen : public kv::GameDialog {
   Q_OBJECT
 
  public:
-  explicit TTitleDlg(QWidget* parent = nullptr);
+  explicit TitleScreen(QWidget* parent = nullptr);
 
   // The controls, declared in drawing order: a later label is drawn over an
   // earlier one, and the panels lie above all labels of the window itself.
   // The window owns them through Qt's parent chain.
-  kv::DialogLabel* const Label2;
-  kv::DialogLabel* const Label1;
-  kv::DialogLabel* const Label3;
-  kv::DialogLabel* const Label4;
-  kv::DialogLabel* const Label5;
-  kv::DialogPanel* const Panel2;
-  kv::DialogPicture* const Image1;
-  kv::DialogPanel* const Panel1;
-  kv::DialogLabel* const Label6;
-  kv::DialogLabel* const Label7;
+  kv::DialogLabel* const titleShadow;
+  kv::DialogLabel* const title;
+  kv::DialogLabel* const sloganTop;
+  kv::DialogLabel* const sloganMiddle;
+  kv::DialogLabel* const sloganBottom;
+  kv::DialogPanel* const tankPanel;
+  kv::DialogPicture* const tankPicture;
+  kv::DialogPanel* const commandBar;
+  kv::DialogLabel* const gameButton;
+  kv::DialogLabel* const helpButton;
 
-  void FormCreate();
-  void Label6Click();  // GAME
-  void Label7Click();  // HELP
+  void ApplyLayout();
+  void OnGameClicked();  // GAME
+  void OnHelpClicked();  // HELP
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -37,5 +39,7 @@ class TTitleDlg : public kv::GameDialog {
   void PlaceBottomBar();
 };
 
+}  // namespace kv
+
 // The program-wide reference; the window lives until the program ends.
-extern TTitleDlg* TitleDlg;
+extern kv::TitleScreen* TitleDlg;

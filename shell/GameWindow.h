@@ -34,25 +34,23 @@ struct GameFiles {
 constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 455;
 
-}  // namespace kv
-
-class TDor50_10 : public QWidget, public kv::GameHost {
+class GameWindow : public QWidget, public kv::GameHost {
   Q_OBJECT
 
  public:
-  explicit TDor50_10(kv::GameFiles files = {}, QWidget* parent = nullptr);
-  ~TDor50_10() override;
+  explicit GameWindow(kv::GameFiles files = {}, QWidget* parent = nullptr);
+  ~GameWindow() override;
 
   // Handlers. Each runs inside Guarded, so no error leaves it.
-  void FormActivate();
-  void FormClose();
-  void Timer1Timer();
-  void FormKeyUp(std::uint16_t key);
-  void Label1MouseDown(Qt::MouseButton button);
-  void Label2Click();
-  void FormClick() {}
-  void FormMouseDown() {}
-  void FormMouseMove() {}
+  void OnActivated();
+  void OnClose();
+  void OnTick();
+  void OnKeyReleased(std::uint16_t key);
+  void OnHelpButtonPressed(Qt::MouseButton button);
+  void OnStartClicked();
+  void OnClick() {}
+  void OnMousePressed() {}
+  void OnMouseMoved() {}
 
   // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
   // close has failed: the program then ends with that status.
@@ -62,17 +60,17 @@ class TDor50_10 : public QWidget, public kv::GameHost {
   const kv::GamePictures& Pictures() const { return pictures_; }
   const kv::Image& Surface() const { return surface_; }
   int BeepCount() const { return beepCount_; }
-  QTimer* Timer1() const { return timer1_; }
+  QTimer* TickTimer() const { return tickTimer_; }
   QWidget* PlayArea() const;
-  kv::DialogPanel* Panel1() const { return panel1_; }
-  QLabel* Panel2() const { return panel2_; }
-  QLabel* Panel6() const { return panel6_; }
-  kv::DialogLabel* Label1() const { return label1_; }
-  kv::DialogLabel* Label2() const { return label2_; }
-  kv::DialogLabel* Label3() const { return label3_; }
-  kv::DialogLabel* Label4() const { return label4_; }
-  kv::DialogLabel* Label5() const { return label5_; }
-  kv::DialogLabel* Label6() const { return label6_; }
+  kv::DialogPanel* BottomBar() const { return bottomBar_; }
+  QLabel* StageIndicator() const { return stageIndicator_; }
+  QLabel* GameOverBanner() const { return gameOverBanner_; }
+  kv::DialogLabel* HelpButton() const { return helpButton_; }
+  kv::DialogLabel* StartButton() const { return startButton_; }
+  kv::DialogLabel* ScoreLabel() const { return scoreLabel_; }
+  kv::DialogLabel* ScoreValue() const { return scoreValue_; }
+  kv::DialogLabel* HiscoreLabel() const { return hiscoreLabel_; }
+  kv::DialogLabel* HiscoreValue() const { return hiscoreValue_; }
 
   // kv::GameHost: what the rules ask of the window.
   void SetScoreCaption(const std::string& text) override;
@@ -127,17 +125,19 @@ class TDor50_10 : public QWidget, public kv::GameHost {
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;
-  kv::DialogPanel* panel1_ = nullptr;
-  kv::DialogLabel* label1_ = nullptr;
-  kv::DialogLabel* label2_ = nullptr;
-  kv::DialogLabel* label3_ = nullptr;
-  kv::DialogLabel* label4_ = nullptr;
-  kv::DialogLabel* label5_ = nullptr;
-  kv::DialogLabel* label6_ = nullptr;
-  QLabel* panel6_ = nullptr;
-  QLabel* panel2_ = nullptr;
-  QTimer* timer1_ = nullptr;
+  kv::DialogPanel* bottomBar_ = nullptr;
+  kv::DialogLabel* helpButton_ = nullptr;
+  kv::DialogLabel* startButton_ = nullptr;
+  kv::DialogLabel* scoreLabel_ = nullptr;
+  kv::DialogLabel* scoreValue_ = nullptr;
+  kv::DialogLabel* hiscoreLabel_ = nullptr;
+  kv::DialogLabel* hiscoreValue_ = nullptr;
+  QLabel* gameOverBanner_ = nullptr;
+  QLabel* stageIndicator_ = nullptr;
+  QTimer* tickTimer_ = nullptr;
 };
 
+}  // namespace kv
+
 // The program-wide reference; the window lives until the program ends.
-extern TDor50_10* Dor50_10;
+extern kv::GameWindow* Dor50_10;

@@ -14,12 +14,12 @@
 #include <array>
 #include <functional>
 
+#include "shell/AboutWindow.h"
+#include "shell/GameWindow.h"
 #include "shell/HelpText.h"
+#include "shell/HelpWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Unit3.h"
-#include "shell/Vud_10.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -35,18 +35,18 @@ int RunModal(QDialog& window, std::function<void()> step) {
   return window.exec();
 }
 
-class HelpDlgTest : public ::testing::Test {
+class HelpWindowTest : public ::testing::Test {
  protected:
-  THelpDlg help_;
+  kv::HelpWindow help_;
   ModalWatchdog watchdog_;
 };
 
-TEST_F(HelpDlgTest, ControlsLieWhereTheLayoutPutsThem) {
+TEST_F(HelpWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_EQ(help_.size(), QSize(427, 273));
   EXPECT_EQ(help_.minimumSize(), help_.maximumSize());
-  EXPECT_EQ(help_.Memo1->geometry(), QRect(8, 8, 410, 221));
-  EXPECT_EQ(help_.Label1->geometry(), QRect(346, 240, 71, 29));
-  EXPECT_EQ(help_.Label4->geometry(), QRect(40, 238, 180, 24));
+  EXPECT_EQ(help_.helpText->geometry(), QRect(8, 8, 410, 221));
+  EXPECT_EQ(help_.okButton->geometry(), QRect(346, 240, 71, 29));
+  EXPECT_EQ(help_.titleLabel->geometry(), QRect(40, 238, 180, 24));
   EXPECT_EQ(help_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_TRUE(help_.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -54,8 +54,8 @@ TEST_F(HelpDlgTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-TEST_F(HelpDlgTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
-  const QPlainTextEdit& memo = *help_.Memo1;
+TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
+  const QPlainTextEdit& memo = *help_.helpText;
   EXPECT_EQ(memo.frameShape(), QFrame::NoFrame);
   EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -63,16 +63,16 @@ TEST_F(HelpDlgTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   EXPECT_EQ(memo.font().pixelSize(), 12);
   EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
-  EXPECT_EQ(help_.Label1->text(), QStringLiteral("OK"));
-  EXPECT_EQ(help_.Label1->palette().color(QPalette::WindowText), kTeal);
-  EXPECT_FALSE(help_.Label1->autoFillBackground());
-  EXPECT_NEAR(QFontMetrics(help_.Label1->font()).height(), 24, 1);
-  EXPECT_EQ(help_.Label4->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(help_.Label4->palette().color(QPalette::WindowText), kWhite);
-  EXPECT_TRUE(help_.Label4->autoFillBackground());
-  EXPECT_EQ(help_.Label4->palette().color(QPalette::Window), kTeal);
-  EXPECT_EQ(help_.Label4->font().pixelSize(), 24);
-  for (const kv::DialogLabel* label : {help_.Label1, help_.Label4}) {
+  EXPECT_EQ(help_.okButton->text(), QStringLiteral("OK"));
+  EXPECT_EQ(help_.okButton->palette().color(QPalette::WindowText), kTeal);
+  EXPECT_FALSE(help_.okButton->autoFillBackground());
+  EXPECT_NEAR(QFontMetrics(help_.okButton->font()).height(), 24, 1);
+  EXPECT_EQ(help_.titleLabel->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::WindowText), kWhite);
+  EXPECT_TRUE(help_.titleLabel->autoFillBackground());
+  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::Window), kTeal);
+  EXPECT_EQ(help_.titleLabel->font().pixelSize(), 24);
+  for (const kv::DialogLabel* label : {help_.okButton, help_.titleLabel}) {
     EXPECT_TRUE(label->font().bold() && label->font().italic()) << label->text().toStdString();
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_TRUE(label->toolTip().isEmpty()) << "hints belong to the title screen's commands only";
@@ -80,8 +80,8 @@ TEST_F(HelpDlgTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   }
 }
 
-TEST_F(HelpDlgTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
-  const QString text = help_.Memo1->toPlainText();
+TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
+  const QString text = help_.helpText->toPlainText();
   EXPECT_EQ(text, QString::fromUtf8(kv::kHelpText));
   const QStringList lines = text.split(QLatin1Char('\n'));
   int paragraphs = 0;
@@ -92,7 +92,7 @@ TEST_F(HelpDlgTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
 
   // Every character must have a glyph in the face the box shows, or the player
   // would read empty boxes.
-  const QFontMetrics metrics(help_.Memo1->font());
+  const QFontMetrics metrics(help_.helpText->font());
   for (const uint character : text.toUcs4()) {
     if (character == '\n') continue;
     EXPECT_TRUE(metrics.inFontUcs4(character)) << "U+" << std::hex << character;
@@ -101,23 +101,23 @@ TEST_F(HelpDlgTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
 
 struct Closing {
   const char* name;
-  void (*close)(THelpDlg&);
+  void (*close)(kv::HelpWindow&);
 };
 
-TEST_F(HelpDlgTest, OkAndTheCloseBoxCloseIt) {
+TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
   const std::array<Closing, 2> closings{{
-      {"OK", [](THelpDlg& w) { QTest::mouseClick(w.Label1, Qt::LeftButton); }},
-      {"close box", [](THelpDlg& w) { kv::test::RequestClose(w); }},
+      {"OK", [](kv::HelpWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); }},
+      {"close box", [](kv::HelpWindow& w) { kv::test::RequestClose(w); }},
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
     bool memoHadFocus = false;
     bool stayedOpenOnKeys = false;
     RunModal(help_, [&] {
-      memoHadFocus = help_.focusWidget() == help_.Memo1;
+      memoHadFocus = help_.focusWidget() == help_.helpText;
       // Only OK and the close box close it: Escape and Enter do not.
-      QTest::keyClick(help_.Memo1, Qt::Key_Escape);
-      QTest::keyClick(help_.Memo1, Qt::Key_Return);
+      QTest::keyClick(help_.helpText, Qt::Key_Escape);
+      QTest::keyClick(help_.helpText, Qt::Key_Return);
       QTest::keyClick(&help_, Qt::Key_Escape);
       stayedOpenOnKeys = help_.isVisible() && QApplication::activeModalWidget() == &help_;
       closing.close(help_);
@@ -129,16 +129,16 @@ TEST_F(HelpDlgTest, OkAndTheCloseBoxCloseIt) {
   EXPECT_FALSE(watchdog_.Fired());
 }
 
-TEST_F(HelpDlgTest, EditsAndScrollPositionSurviveTheNextShowing) {
+TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   const QString typed = QStringLiteral("memo ");
   int scrolledTo = -1;
   RunModal(help_, [&] {
-    QTest::keyClicks(help_.Memo1, typed);
-    QScrollBar& bar = *help_.Memo1->verticalScrollBar();
+    QTest::keyClicks(help_.helpText, typed);
+    QScrollBar& bar = *help_.helpText->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 0) << "the help text is longer than the box";
     bar.setValue(bar.maximum() / 2);
     scrolledTo = bar.value();
-    QTest::mouseClick(help_.Label1, Qt::LeftButton);
+    QTest::mouseClick(help_.okButton, Qt::LeftButton);
   });
   ASSERT_GT(scrolledTo, 0);
 
@@ -146,16 +146,16 @@ TEST_F(HelpDlgTest, EditsAndScrollPositionSurviveTheNextShowing) {
   int scrollAgain = -1;
   bool focusAgain = false;
   RunModal(help_, [&] {
-    textAgain = help_.Memo1->toPlainText();
-    scrollAgain = help_.Memo1->verticalScrollBar()->value();
-    focusAgain = help_.focusWidget() == help_.Memo1;
-    help_.Label1Click();
+    textAgain = help_.helpText->toPlainText();
+    scrollAgain = help_.helpText->verticalScrollBar()->value();
+    focusAgain = help_.focusWidget() == help_.helpText;
+    help_.OnOkClicked();
   });
   EXPECT_TRUE(textAgain.startsWith(typed));
   EXPECT_EQ(textAgain.size(), typed.size() + QString::fromUtf8(kv::kHelpText).size());
   EXPECT_EQ(scrollAgain, scrolledTo);
   EXPECT_TRUE(focusAgain);
-  EXPECT_EQ(help_.Memo1->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
+  EXPECT_EQ(help_.helpText->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
   EXPECT_FALSE(watchdog_.Fired());
 }
 
@@ -166,8 +166,8 @@ struct Placement {
 
 TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
   const std::array<Placement, 2> windows{{
-      {"help", [] { return std::make_unique<THelpDlg>(); }},
-      {"About", [] { return std::make_unique<TAboutBox>(); }},
+      {"help", [] { return std::make_unique<kv::HelpWindow>(); }},
+      {"About", [] { return std::make_unique<kv::AboutWindow>(); }},
   }};
   ModalWatchdog watchdog;
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
@@ -216,11 +216,11 @@ class WindowsDuringARoundTest : public ::testing::Test {
 
   // From inside target's loop: waits for a few ticks of game, notes what it saw,
   // and closes target.
-  void WatchTicksThenClose(TDor50_10& game, QDialog& target) {
+  void WatchTicksThenClose(kv::GameWindow& game, QDialog& target) {
     kv::test::WhenModal(target, [this, &game, &target] {
       const kv::Actor before = game.State().actors[0];
       int ticks = 0;
-      const auto counting = QObject::connect(game.Timer1(), &QTimer::timeout, [&] { ++ticks; });
+      const auto counting = QObject::connect(game.TickTimer(), &QTimer::timeout, [&] { ++ticks; });
       EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= kTicks; }));
       QObject::disconnect(counting);
       ticksSeen_ = ticks;
@@ -232,9 +232,9 @@ class WindowsDuringARoundTest : public ::testing::Test {
   static constexpr int kTicks = 5;
   QTemporaryDir folder_;
   kv::GameFiles files_;
-  TTitleDlg title_;
-  THelpDlg help_;
-  TAboutBox about_;
+  kv::TitleScreen title_;
+  kv::HelpWindow help_;
+  kv::AboutWindow about_;
   ModalWatchdog watchdog_;
   int ticksSeen_ = 0;
   bool shellMoved_ = false;
@@ -242,40 +242,40 @@ class WindowsDuringARoundTest : public ::testing::Test {
 
 struct Opening {
   const char* name;
-  void (*open)(WindowsDuringARoundTest&, TDor50_10&);
+  void (*open)(WindowsDuringARoundTest&, kv::GameWindow&);
 };
 
 TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
   const std::array<Opening, 4> openings{{
       {"title screen",
-       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
          t.WatchTicksThenClose(game, *TitleDlg);
          TitleDlg->exec();
        }},
       {"help from ?",
-       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
          t.WatchTicksThenClose(game, *HelpDlg);
-         game.Label1MouseDown(Qt::LeftButton);
+         game.OnHelpButtonPressed(Qt::LeftButton);
        }},
       {"About from ?",
-       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
          t.WatchTicksThenClose(game, *AboutBox);
-         game.Label1MouseDown(Qt::RightButton);
+         game.OnHelpButtonPressed(Qt::RightButton);
        }},
       {"help from HELP",
-       [](WindowsDuringARoundTest& t, TDor50_10& game) {
+       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
          t.WatchTicksThenClose(game, *HelpDlg);
          WhenIdle([] {
-           TitleDlg->Label7Click();
-           TitleDlg->Label6Click();
+           TitleDlg->OnHelpClicked();
+           TitleDlg->OnGameClicked();
          });
          TitleDlg->exec();
        }},
   }};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    TDor50_10 game(files_);
-    game.Label2Click();
+    kv::GameWindow game(files_);
+    game.OnStartClicked();
     ASSERT_TRUE(game.State().playing);
     ticksSeen_ = 0;
     shellMoved_ = false;

@@ -12,10 +12,10 @@
 #include <array>
 #include <functional>
 
+#include "shell/GameWindow.h"
+#include "shell/HelpWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Vud_10.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-class TitleDlgTest : public ::testing::Test {
+class TitleScreenTest : public ::testing::Test {
  protected:
-  TitleDlgTest() { HelpDlg = &help_; }
-  ~TitleDlgTest() override { HelpDlg = nullptr; }
+  TitleScreenTest() { HelpDlg = &help_; }
+  ~TitleScreenTest() override { HelpDlg = nullptr; }
 
   // Opens the title screen modally, runs step inside its loop, and returns once
   // the loop has ended.
@@ -41,29 +41,39 @@ class TitleDlgTest : public ::testing::Test {
     EXPECT_FALSE(watchdog_.Fired()) << "a modal window had to be closed by force";
   }
 
-  THelpDlg help_;
-  TTitleDlg title_;
+  kv::HelpWindow help_;
+  kv::TitleScreen title_;
   ModalWatchdog watchdog_;
 };
 
 struct Placement {
   const char* name;
-  QWidget* (*control)(TTitleDlg&);
+  QWidget* (*control)(kv::TitleScreen&);
   QRect geometry;
 };
 
-TEST_F(TitleDlgTest, ControlsLieWhereTheLayoutPutsThem) {
+TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 10> placements{{
-      {"Label2", [](TTitleDlg& w) -> QWidget* { return w.Label2; }, {26, 232, 440, 80}},
-      {"Label1", [](TTitleDlg& w) -> QWidget* { return w.Label1; }, {25, 228, 440, 80}},
-      {"Label3", [](TTitleDlg& w) -> QWidget* { return w.Label3; }, {186, 327, 115, 12}},
-      {"Label4", [](TTitleDlg& w) -> QWidget* { return w.Label4; }, {202, 347, 85, 12}},
-      {"Label5", [](TTitleDlg& w) -> QWidget* { return w.Label5; }, {146, 371, 202, 12}},
-      {"Panel2", [](TTitleDlg& w) -> QWidget* { return w.Panel2; }, {200, 72, 80, 80}},
-      {"Image1", [](TTitleDlg& w) -> QWidget* { return w.Image1; }, {0, 0, 80, 80}},
-      {"Panel1", [](TTitleDlg& w) -> QWidget* { return w.Panel1; }, {0, 425, 480, 30}},
-      {"Label6", [](TTitleDlg& w) -> QWidget* { return w.Label6; }, {2, 2, 77, 25}},
-      {"Label7", [](TTitleDlg& w) -> QWidget* { return w.Label7; }, {406, 2, 77, 25}},
+      {"titleShadow",
+       [](kv::TitleScreen& w) -> QWidget* { return w.titleShadow; },
+       {26, 232, 440, 80}},
+      {"title", [](kv::TitleScreen& w) -> QWidget* { return w.title; }, {25, 228, 440, 80}},
+      {"sloganTop",
+       [](kv::TitleScreen& w) -> QWidget* { return w.sloganTop; },
+       {186, 327, 115, 12}},
+      {"sloganMiddle",
+       [](kv::TitleScreen& w) -> QWidget* { return w.sloganMiddle; },
+       {202, 347, 85, 12}},
+      {"sloganBottom",
+       [](kv::TitleScreen& w) -> QWidget* { return w.sloganBottom; },
+       {146, 371, 202, 12}},
+      {"tankPanel", [](kv::TitleScreen& w) -> QWidget* { return w.tankPanel; }, {200, 72, 80, 80}},
+      {"tankPicture", [](kv::TitleScreen& w) -> QWidget* { return w.tankPicture; }, {0, 0, 80, 80}},
+      {"commandBar",
+       [](kv::TitleScreen& w) -> QWidget* { return w.commandBar; },
+       {0, 425, 480, 30}},
+      {"gameButton", [](kv::TitleScreen& w) -> QWidget* { return w.gameButton; }, {2, 2, 77, 25}},
+      {"helpButton", [](kv::TitleScreen& w) -> QWidget* { return w.helpButton; }, {406, 2, 77, 25}},
   }};
   EXPECT_EQ(title_.size(), QSize(480, 455));
   EXPECT_EQ(title_.minimumSize(), title_.maximumSize()) << "the frame must not be resizable";
@@ -74,7 +84,7 @@ TEST_F(TitleDlgTest, ControlsLieWhereTheLayoutPutsThem) {
 
 struct LabelLook {
   const char* name;
-  kv::DialogLabel* (*label)(TTitleDlg&);
+  kv::DialogLabel* (*label)(kv::TitleScreen&);
   const char* text;
   QColor color;
   int fontHeight;
@@ -82,18 +92,20 @@ struct LabelLook {
   const char* hint;
 };
 
-TEST_F(TitleDlgTest, LabelsShowTheirTextsColoursFontsAndHints) {
+TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
   const std::array<LabelLook, 7> looks{{
-      {"Label1", [](TTitleDlg& w) { return w.Label1; }, "Kervandal", kPurple, 60, true, ""},
-      {"Label2", [](TTitleDlg& w) { return w.Label2; }, "Kervandal", kBlue, 60, true, ""},
-      {"Label3", [](TTitleDlg& w) { return w.Label3; }, "冷酷な戦場においては", kWhite, -12, false,
-       ""},
-      {"Label4", [](TTitleDlg& w) { return w.Label4; }, "橋は格好の標的", kWhite, -12, false, ""},
-      {"Label5", [](TTitleDlg& w) { return w.Label5; }, "戦車で駆け抜けろ、全速力で駆け抜けろ",
-       kWhite, -12, false, ""},
-      {"Label6", [](TTitleDlg& w) { return w.Label6; }, "GAME", kWhite, 24, true,
+      {"title", [](kv::TitleScreen& w) { return w.title; }, "Kervandal", kPurple, 60, true, ""},
+      {"titleShadow", [](kv::TitleScreen& w) { return w.titleShadow; }, "Kervandal", kBlue, 60,
+       true, ""},
+      {"sloganTop", [](kv::TitleScreen& w) { return w.sloganTop; }, "冷酷な戦場においては", kWhite,
+       -12, false, ""},
+      {"sloganMiddle", [](kv::TitleScreen& w) { return w.sloganMiddle; }, "橋は格好の標的", kWhite,
+       -12, false, ""},
+      {"sloganBottom", [](kv::TitleScreen& w) { return w.sloganBottom; },
+       "戦車で駆け抜けろ、全速力で駆け抜けろ", kWhite, -12, false, ""},
+      {"gameButton", [](kv::TitleScreen& w) { return w.gameButton; }, "GAME", kWhite, 24, true,
        "ゲーム画面に切り替えます"},
-      {"Label7", [](TTitleDlg& w) { return w.Label7; }, "HELP", kWhite, 24, true,
+      {"helpButton", [](kv::TitleScreen& w) { return w.helpButton; }, "HELP", kWhite, 24, true,
        "ヘルプ画面を表示します"},
   }};
   for (const LabelLook& look : looks) {
@@ -114,15 +126,15 @@ TEST_F(TitleDlgTest, LabelsShowTheirTextsColoursFontsAndHints) {
     // lose its last character.
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(label.text()), label.width());
   }
-  EXPECT_TRUE(title_.Label2->wordWrap());
-  EXPECT_FALSE(title_.Label1->autoFillBackground()) << "the title is drawn on the olive ground";
-  for (const kv::DialogLabel* command : {title_.Label6, title_.Label7}) {
+  EXPECT_TRUE(title_.titleShadow->wordWrap());
+  EXPECT_FALSE(title_.title->autoFillBackground()) << "the title is drawn on the olive ground";
+  for (const kv::DialogLabel* command : {title_.gameButton, title_.helpButton}) {
     EXPECT_TRUE(command->autoFillBackground());
     EXPECT_EQ(command->palette().color(QPalette::Window), kNavy);
   }
 }
 
-TEST_F(TitleDlgTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
+TEST_F(TitleScreenTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
   const Qt::WindowFlags flags = title_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -131,8 +143,8 @@ TEST_F(TitleDlgTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(title_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_EQ(title_.palette().color(QPalette::Window), kOlive);
-  EXPECT_EQ(title_.Panel1->palette().color(QPalette::Window), kNavy);
-  EXPECT_EQ(title_.Panel2->palette().color(QPalette::Window), kOlive);
+  EXPECT_EQ(title_.commandBar->palette().color(QPalette::Window), kNavy);
+  EXPECT_EQ(title_.tankPanel->palette().color(QPalette::Window), kOlive);
 }
 
 // The bounding box of the pixels of exactly one colour inside area.
@@ -146,7 +158,7 @@ QRect BoxOf(const QImage& image, const QRect& area, const QColor& color) {
   return box;
 }
 
-TEST_F(TitleDlgTest, TitleCastsABlueShadowOneRightFourDown) {
+TEST_F(TitleScreenTest, TitleCastsABlueShadowOneRightFourDown) {
   const QImage picture = title_.grab().toImage();
   const QRect area(0, 200, 480, 120);
   const QRect purple = BoxOf(picture, area, kPurple);
@@ -159,14 +171,14 @@ TEST_F(TitleDlgTest, TitleCastsABlueShadowOneRightFourDown) {
 
 struct Closing {
   const char* name;
-  void (*close)(TTitleDlg&);
+  void (*close)(kv::TitleScreen&);
 };
 
-TEST_F(TitleDlgTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
+TEST_F(TitleScreenTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
   const std::array<Closing, 3> closings{{
-      {"GAME", [](TTitleDlg& w) { QTest::mouseClick(w.Label6, Qt::LeftButton); }},
-      {"close box", [](TTitleDlg& w) { kv::test::RequestClose(w); }},
-      {"GAME handler", [](TTitleDlg& w) { w.Label6Click(); }},
+      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
+      {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
+      {"GAME handler", [](kv::TitleScreen& w) { w.OnGameClicked(); }},
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
@@ -182,7 +194,7 @@ TEST_F(TitleDlgTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
   }
 }
 
-TEST_F(TitleDlgTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
+TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
   constexpr int kShowings = 3;
   int helpInFront = 0;
   int titleBackInFront = 0;
@@ -194,16 +206,16 @@ TEST_F(TitleDlgTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
           owner == title_.windowHandle()) {
         ++helpInFront;
       }
-      QTest::mouseClick(help_.Label1, Qt::LeftButton);
+      QTest::mouseClick(help_.okButton, Qt::LeftButton);
     });
-    QTest::mouseClick(title_.Label7, Qt::LeftButton);
+    QTest::mouseClick(title_.helpButton, Qt::LeftButton);
     if (QApplication::activeModalWidget() == &title_ && title_.isVisible() && !help_.isVisible()) {
       ++titleBackInFront;
     }
     if (titleBackInFront < kShowings && !watchdog_.Fired()) {
       WhenIdle(openHelp);
     } else {
-      title_.Label6Click();
+      title_.OnGameClicked();
     }
   };
   RunTitle(openHelp);
@@ -213,7 +225,7 @@ TEST_F(TitleDlgTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
       << "help opened later from the game window must not hang on the title screen";
 }
 
-TEST_F(TitleDlgTest, EnterAndEscapeDoNothing) {
+TEST_F(TitleScreenTest, EnterAndEscapeDoNothing) {
   const std::array<Qt::Key, 4> keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
   int stillOpen = 0;
   RunTitle([&] {
@@ -221,7 +233,7 @@ TEST_F(TitleDlgTest, EnterAndEscapeDoNothing) {
       QTest::keyClick(&title_, key);
       if (title_.isVisible() && QApplication::activeModalWidget() == &title_) ++stillOpen;
     }
-    title_.Label6Click();
+    title_.OnGameClicked();
   });
   EXPECT_EQ(stillOpen, static_cast<int>(keys.size()));
   EXPECT_FALSE(help_.isVisible());
@@ -230,7 +242,7 @@ TEST_F(TitleDlgTest, EnterAndEscapeDoNothing) {
 }  // namespace
 
 // The title screen as the game window opens it, on its first activation.
-class TitleOverGameTest : public TitleDlgTest {
+class TitleOverGameTest : public TitleScreenTest {
  protected:
   TitleOverGameTest() {
     files_.tileSheetDirectory = KV_BINARY_DIR;
@@ -245,12 +257,12 @@ class TitleOverGameTest : public TitleDlgTest {
 
 TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {
   const std::array<Closing, 2> closings{{
-      {"GAME", [](TTitleDlg& w) { QTest::mouseClick(w.Label6, Qt::LeftButton); }},
-      {"close box", [](TTitleDlg& w) { kv::test::RequestClose(w); }},
+      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
+      {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
-    TDor50_10 game(files_);
+    kv::GameWindow game(files_);
     bool covered = false;
     bool closed = false;
     kv::test::WhenModal(title_, [&] {

@@ -1,0 +1,403 @@
+#include "shell/GameWindow.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QRegion>
+#include <QScreen>
+#include <filesystem>
+#include <utility>
+
+#include "game/Controls.h"
+#include "game/RoundStart.h"
+#include "game/ScoreFile.h"
+#include "game/Terrain.h"
+#include "game/Tick.h"
+#include "platform/ExecutablePath.h"
+#include "platform/qt/Beep.h"
+#include "shell/AboutWindow.h"
+#include "shell/Colours.h"
+#include "shell/DialogControls.h"
+#include "shell/ErrorBox.h"
+#include "shell/Fonts.h"
+#include "shell/HelpWindow.h"
+#include "shell/PlayArea.h"
+#include "shell/TitleScreen.h"
+#include "shell/VirtualKeys.h"
+
+kv::GameWindow* Dor50_10 = nullptr;
+
+namespace {
+
+using namespace kv::colour;
+
+constexpr int kTickMilliseconds = 20;
+constexpr int kBarHeight = 30;
+
+// A fixed frame whose caption bar holds only a close box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+// Positions and sizes of the stored layout, relative to the holder.
+constexpr QRect kGameOverBannerBounds(121, 104, 238, 41);
+constexpr QRect kStageIndicatorBounds(448, -1, 32, 32);
+constexpr QRect kHelpButtonBounds(442, 2, 36, 26);
+constexpr QRect kStartButtonBounds(3, 2, 83, 26);
+constexpr QRect kScoreLabelBounds(352, 10, 42, 12);
+constexpr QRect kScoreValueBounds(393, 9, 6, 12);
+constexpr QRect kHiscoreLabelBounds(241, 11, 54, 12);
+constexpr QRect kHiscoreValueBounds(298, 11, 6, 12);
+
+constexpr int kHelpButtonFontHeight = 24;
+constexpr int kStartButtonFontHeight = 20;
+constexpr int kValueFontHeight = -12;
+constexpr int kGameOverFontHeight = 24;
+constexpr int kStageFontHeight = -16;
+
+QColor ToColor(std::uint32_t rgb) {
+  return QColor(kv::RedOf(rgb), kv::GreenOf(rgb), kv::BlueOf(rgb));
+}
+
+kv::Rgb ToRgb(const QColor& color) {
+  return kv::MakeRgb(static_cast<std::uint8_t>(color.red()),
+                     static_cast<std::uint8_t>(color.green()),
+                     static_cast<std::uint8_t>(color.blue()));
+}
+
+kv::DialogLabel* MakeBarLabel(QWidget* bar, const QString& text, Qt::Alignment alignment,
+                              const QColor& color, const QFont& font, const QRect& bounds) {
+  auto* label = new kv::DialogLabel(bar, text, alignment);
+  label->SetTextColor(color);
+  // The bar's labels paint their own ground in the bar's red.
+  label->SetGround(kv::Ground::Filled, kRed);
+  label->setFont(font);
+  label->setGeometry(bounds);
+  return label;
+}
+
+// A panel that shows one caption in its middle, without a bevel.
+QLabel* MakeCaptionPanel(QWidget* parent, const QString& caption, const QColor& ground,
+                         const QColor& color, const QFont& font, const QRect& bounds) {
+  auto* panel = new QLabel(caption, parent);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setAutoFillBackground(true);
+  QPalette colors = panel->palette();
+  colors.setColor(QPalette::Window, ground);
+  colors.setColor(QPalette::WindowText, color);
+  panel->setPalette(colors);
+  panel->setFont(font);
+  panel->setGeometry(bounds);
+  return panel;
+}
+
+}  // namespace
+
+namespace kv {
+
+GameWindow::GameWindow(kv::GameFiles files, QWidget* parent)
+    : QWidget(parent, kWindowFlags), files_(std::move(files)) {
+  // The game's own names of the window and its controls stay as their object
+  // names, so that a test or a tool can find a control by them.
+  setObjectName(QStringLiteral("Dor50_10"));
+  setWindowTitle(QStringLiteral("Kervandal"));
+  setFont(kv::GameFont(kValueFontHeight));
+  // Until the first tick the play area shows the dialog face colour, as the
+  // window's own background would.
+  surface_.SetSize(kv::kClientWidth, kv::kClientHeight);
+  surface_.Fill(ToRgb(palette().color(QPalette::Window)));
+  BuildControls();
+
+  tickTimer_ = new QTimer(this);
+  tickTimer_->setObjectName(QStringLiteral("Timer1"));
+  tickTimer_->setTimerType(Qt::PreciseTimer);
+  tickTimer_->setInterval(kTickMilliseconds);
+  connect(tickTimer_, &QTimer::timeout, this, &GameWindow::OnTick);
+  tickTimer_->start();
+
+  // A failed step (a missing tile sheet, say) leaves the game without its
+  // pictures, so the program ends after the error box instead of showing an
+  // empty game.
+  if (!kv::Guarded([this] { FormCreate(); })) exitStatus_ = EXIT_FAILURE;
+}
+
+GameWindow::~GameWindow() = default;
+
+QWidget* GameWindow::PlayArea() const { return playArea_; }
+
+void GameWindow::BuildControls() {
+  // Created from the bottom up: the panels are drawn over the play area.
+  playArea_ = new kv::PlayArea(surface_, this);
+  playArea_->setObjectName(QStringLiteral("PlayArea"));
+  playArea_->setGeometry(0, 0, kv::kClientWidth, kv::kClientHeight);
+  BuildBottomBar();
+  BuildOverlays();
+}
+
+void GameWindow::BuildBottomBar() {
+  bottomBar_ = new kv::DialogPanel(this, kRed, kv::Bevel::Lowered);
+  bottomBar_->setObjectName(QStringLiteral("Panel1"));
+  bottomBar_->setGeometry(0, kv::kClientHeight - kBarHeight, kv::kClientWidth, kBarHeight);
+
+  helpButton_ =
+      MakeBarLabel(bottomBar_, QStringLiteral("?"), Qt::AlignHCenter, kYellow,
+                   kv::GameFont(kHelpButtonFontHeight, kv::Weight::Bold), kHelpButtonBounds);
+  helpButton_->setToolTip(QStringLiteral("左：ヘルプ、右：バージョン情報"));
+  helpButton_->installEventFilter(this);
+
+  startButton_ =
+      MakeBarLabel(bottomBar_, QStringLiteral("START"), Qt::AlignHCenter, kWhite,
+                   kv::GameFont(kStartButtonFontHeight, kv::Weight::Bold, kv::Slant::Italic),
+                   kStartButtonBounds);
+  startButton_->setToolTip(QStringLiteral("ゲームを始めます"));
+  connect(startButton_, &kv::DialogLabel::Clicked, this, &GameWindow::OnStartClicked);
+
+  const QFont valueFont = kv::GameFont(kValueFontHeight, kv::Weight::Bold);
+  scoreLabel_ = MakeBarLabel(bottomBar_, QStringLiteral("Score="), Qt::AlignLeft, kYellow,
+                             valueFont, kScoreLabelBounds);
+  scoreValue_ =
+      MakeBarLabel(bottomBar_, QString(), Qt::AlignLeft, kYellow, valueFont, kScoreValueBounds);
+  hiscoreLabel_ = MakeBarLabel(bottomBar_, QStringLiteral("Hiscore="), Qt::AlignLeft, kAqua,
+                               valueFont, kHiscoreLabelBounds);
+  hiscoreValue_ =
+      MakeBarLabel(bottomBar_, QString(), Qt::AlignLeft, kAqua, valueFont, kHiscoreValueBounds);
+  helpButton_->setObjectName(QStringLiteral("Label1"));
+  startButton_->setObjectName(QStringLiteral("Label2"));
+  scoreLabel_->setObjectName(QStringLiteral("Label3"));
+  scoreValue_->setObjectName(QStringLiteral("Label4"));
+  hiscoreLabel_->setObjectName(QStringLiteral("Label5"));
+  hiscoreValue_->setObjectName(QStringLiteral("Label6"));
+}
+
+void GameWindow::BuildOverlays() {
+  gameOverBanner_ =
+      MakeCaptionPanel(this, QStringLiteral("Game Over"), kRed, kWhite,
+                       kv::GameFont(kGameOverFontHeight, kv::Weight::Bold, kv::Slant::Italic),
+                       kGameOverBannerBounds);
+  gameOverBanner_->setObjectName(QStringLiteral("Panel6"));
+  gameOverBanner_->hide();
+  stageIndicator_ =
+      MakeCaptionPanel(this, QStringLiteral("1"), kGreen, kRed,
+                       kv::GameFont(kStageFontHeight, kv::Weight::Bold), kStageIndicatorBounds);
+  stageIndicator_->setObjectName(QStringLiteral("Panel2"));
+}
+
+void GameWindow::FormCreate() {
+  state_.hiscore = 0;
+  setFixedSize(kv::kClientWidth, kv::kClientHeight);
+  ApplyLayout();
+  state_.playing = false;
+  kv::LoadHiscore(state_, ScoreFile());
+  pictures_.LoadTileSheet(TileSheetDirectory());
+  pictures_.BuildTileMask();
+  kv::BuildTerrain(state_);
+  pictures_.CreateBackground(state_.grid);
+  pictures_.CreateFrame();
+}
+
+void GameWindow::ApplyLayout() {
+  // Set again in code, so that positions and font heights stay in pixels
+  // whatever the system's text size.
+  bottomBar_->setGeometry(0, kv::kClientHeight - kBarHeight, kv::kClientWidth, kBarHeight);
+  gameOverBanner_->setGeometry(kGameOverBannerBounds);
+  kv::SetFontHeight(gameOverBanner_, kGameOverFontHeight);
+  helpButton_->setGeometry(kHelpButtonBounds);
+  kv::SetFontHeight(helpButton_, kHelpButtonFontHeight);
+  startButton_->setGeometry(kStartButtonBounds);
+  kv::SetFontHeight(startButton_, kStartButtonFontHeight);
+  for (kv::DialogLabel* label : {scoreLabel_, scoreValue_, hiscoreLabel_, hiscoreValue_}) {
+    kv::SetFontHeight(label, kValueFontHeight);
+  }
+  scoreLabel_->move(kScoreLabelBounds.left(), scoreLabel_->y());
+  scoreValue_->move(kScoreValueBounds.left(), scoreValue_->y());
+  hiscoreLabel_->move(kHiscoreLabelBounds.left(), hiscoreLabel_->y());
+  hiscoreValue_->move(kHiscoreValueBounds.left(), hiscoreValue_->y());
+}
+
+std::string GameWindow::TileSheetDirectory() const {
+  if (!files_.tileSheetDirectory.empty()) return files_.tileSheetDirectory;
+  return std::filesystem::current_path().string();
+}
+
+std::string GameWindow::ScoreFile() const {
+  if (!files_.scoreFile.empty()) return files_.scoreFile;
+  return kv::ScoreFilePath(kv::ExecutablePath());
+}
+
+// --- Handlers ---
+
+void GameWindow::OnActivated() {
+  kv::Guarded([this] {
+    // Activation comes back whenever a modal window closes; the title screen
+    // belongs to the first one only.
+    if (activatedBefore_) return;
+    activatedBefore_ = true;
+    RunModal(TitleDlg);
+  });
+}
+
+void GameWindow::RunModal(QDialog* window) {
+  if (window == nullptr) return;
+  window->exec();
+  // Without a window manager nobody hands the focus back, and the arrow keys
+  // would stop reaching the game.
+  if (!closed_ && isVisible()) activateWindow();
+}
+
+void GameWindow::OnClose() {
+  if (closed_) return;
+  closed_ = true;
+  // Nothing of the game may run once its pictures are gone.
+  tickTimer_->stop();
+  const bool saved = kv::Guarded([this] {
+    pictures_.Release();
+    kv::SaveHiscore(state_, ScoreFile());
+  });
+  if (!saved) exitStatus_ = EXIT_FAILURE;
+}
+
+void GameWindow::OnTick() {
+  // The tick never yields, so the only way back in is through the error box
+  // of a tick that failed; a failing tick must not stack error boxes.
+  if (tickRunning_) return;
+  tickRunning_ = true;
+  kv::Guarded([this] { kv::GameTick(state_, *this); });
+  tickRunning_ = false;
+}
+
+void GameWindow::OnKeyReleased(std::uint16_t key) {
+  kv::Guarded([this, key] { kv::FormKeyUp(state_, *this, key); });
+}
+
+void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
+  kv::Guarded([this, button] {
+    if (button == Qt::LeftButton) {
+      RunModal(HelpDlg);
+    } else if (button == Qt::RightButton) {
+      RunModal(AboutBox);
+    }
+  });
+}
+
+void GameWindow::OnStartClicked() {
+  kv::Guarded([this] { kv::StartRound(state_, *this); });
+}
+
+// --- Toolkit events ---
+
+bool GameWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // After the toolkit's own bookkeeping, so the title screen opens over a
+  // window that already counts as active.
+  if (event->type() == QEvent::WindowActivate) OnActivated();
+  return handled;
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (watched == helpButton_ && press) {
+    // On the press, not on the release.
+    OnHelpButtonPressed(static_cast<QMouseEvent*>(event)->button());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  kv::CentreOnScreen(*this);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  OnClose();
+  event->accept();
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
+  // A held key repeats its release; only the real one moves the tank.
+  if (event->isAutoRepeat()) return;
+  OnKeyReleased(kv::VirtualKeyCode(event->key(), event->modifiers()));
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* /*event*/) { OnMousePressed(); }
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* /*event*/) { OnClick(); }
+
+void GameWindow::mouseMoveEvent(QMouseEvent* /*event*/) { OnMouseMoved(); }
+
+// --- kv::GameHost ---
+
+void GameWindow::SetScoreCaption(const std::string& text) {
+  scoreValue_->SetCaption(QString::fromStdString(text));
+}
+
+void GameWindow::SetHiscoreCaption(const std::string& text) {
+  hiscoreValue_->SetCaption(QString::fromStdString(text));
+}
+
+void GameWindow::SetStageCaption(const std::string& text) {
+  const QString caption = QString::fromStdString(text);
+  if (stageIndicator_->text() != caption) stageIndicator_->setText(caption);
+}
+
+void GameWindow::SetGameOverVisibility(kv::Visibility visibility) {
+  gameOverBanner_->setVisible(visibility == kv::Visibility::Shown);
+}
+
+void GameWindow::SetGameOverCaption(const std::string& text) {
+  const QString caption = QString::fromStdString(text);
+  if (gameOverBanner_->text() != caption) gameOverBanner_->setText(caption);
+}
+
+void GameWindow::SetStartColor(std::uint32_t rgb) {
+  const QColor color = ToColor(rgb);
+  if (startButton_->palette().color(QPalette::WindowText) != color)
+    startButton_->SetTextColor(color);
+}
+
+void GameWindow::Beep() {
+  ++beepCount_;
+  kv::SystemBeep();
+}
+
+void GameWindow::SetPenWidth(int width) { surface_.SetPenWidth(width); }
+
+void GameWindow::SetPenColor(std::uint32_t rgb) { surface_.SetPenColor(rgb); }
+
+void GameWindow::MoveTo(std::int32_t x, std::int32_t y) { surface_.MoveTo(x, y); }
+
+void GameWindow::LineTo(std::int32_t x, std::int32_t y) {
+  // No repaint of its own: the same tick's PresentFrame asks for one.
+  surface_.LineTo(x, y);
+}
+
+void GameWindow::RenderBackground() { pictures_.RenderBackground(state_.grid); }
+
+void GameWindow::CopyBackground() { pictures_.CopyBackground(); }
+
+void GameWindow::DrawActors() { pictures_.DrawActors(state_.actors); }
+
+void GameWindow::PresentFrame() {
+  pictures_.PresentFrame(surface_);
+  playArea_->update(UncoveredPlayArea());
+}
+
+QRegion GameWindow::UncoveredPlayArea() const {
+  // The panels are opaque and lie above the play area; leaving their part out
+  // of the repaint spares redrawing them, and their texts, on every tick.
+  QRegion region(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  for (const QWidget* panel :
+       {static_cast<const QWidget*>(bottomBar_), static_cast<const QWidget*>(stageIndicator_),
+        static_cast<const QWidget*>(gameOverBanner_)}) {
+    if (panel->isVisible()) region -= panel->geometry();
+  }
+  return region;
+}
+
+}  // namespace kv

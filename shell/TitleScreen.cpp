@@ -1,0 +1,154 @@
+#include "shell/TitleScreen.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScopeGuard>
+#include <QWindow>
+#include <array>
+
+#include "shell/Colours.h"
+#include "shell/ErrorBox.h"
+#include "shell/Fonts.h"
+#include "shell/HelpWindow.h"
+
+kv::TitleScreen* TitleDlg = nullptr;
+
+namespace {
+
+using namespace kv::colour;
+
+// The title screen has the game window's outer size: an outer height of 480
+// leaves 455 pixels of client area under the usual caption and frame, so the
+// client area is fixed to that and the two windows coincide on the screen.
+constexpr int kClientWidth = 480;
+constexpr int kClientHeight = 455;
+constexpr int kBarHeight = 30;
+
+struct LabelLayout {
+  kv::DialogLabel* const kv::TitleScreen::*label;
+  int left;
+  int top;
+  int width;
+  int height;
+  int fontHeight;
+};
+
+// Set in code after creation so that the layout stays in pixels whatever the
+// system's text size.
+constexpr std::array<LabelLayout, 7> kLabelLayout{{
+    {&kv::TitleScreen::title, 25, 228, 440, 80, 60},
+    {&kv::TitleScreen::titleShadow, 26, 232, 440, 80, 60},
+    {&kv::TitleScreen::sloganTop, 186, 327, 115, 12, -12},
+    {&kv::TitleScreen::sloganMiddle, 202, 347, 85, 12, -12},
+    {&kv::TitleScreen::sloganBottom, 146, 371, 202, 12, -12},
+    {&kv::TitleScreen::gameButton, 2, 2, 77, 25, 24},
+    {&kv::TitleScreen::helpButton, 406, 2, 77, 25, 24},
+}};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void Style(kv::DialogLabel& label, const QColor& color, const QFont& font) {
+  label.SetTextColor(color);
+  label.setFont(font);
+}
+
+void StyleCommand(kv::DialogLabel& label, const char* hint) {
+  Style(label, kWhite, kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
+  label.SetGround(kv::Ground::Filled, kNavy);
+  label.setToolTip(Text(hint));
+}
+
+// Shows dialog modally with owner as its transient parent, so that the window
+// manager puts it in front of owner even though owner stays on top.
+void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
+  dialog.winId();
+  QWindow* window = dialog.windowHandle();
+  QWindow* previous = window->transientParent();
+  window->setTransientParent(owner.windowHandle());
+  const auto restore = qScopeGuard([window, previous] { window->setTransientParent(previous); });
+  dialog.exec();
+}
+
+}  // namespace
+
+namespace kv {
+
+TitleScreen::TitleScreen(QWidget* parent)
+    : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
+      titleShadow(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label2")),
+      title(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label1")),
+      sloganTop(
+          Named(new kv::DialogLabel(this, Text("冷酷な戦場においては"), Qt::AlignLeft), "Label3")),
+      sloganMiddle(
+          Named(new kv::DialogLabel(this, Text("橋は格好の標的"), Qt::AlignLeft), "Label4")),
+      sloganBottom(Named(
+          new kv::DialogLabel(this, Text("戦車で駆け抜けろ、全速力で駆け抜けろ"), Qt::AlignLeft),
+          "Label5")),
+      tankPanel(Named(new kv::DialogPanel(this, kOlive, kv::Bevel::None), "Panel2")),
+      tankPicture(Named(
+          new kv::DialogPicture(tankPanel, QStringLiteral(":/pictures/tank_title.bmp")), "Image1")),
+      commandBar(Named(new kv::DialogPanel(this, kNavy, kv::Bevel::None), "Panel1")),
+      gameButton(Named(new kv::DialogLabel(commandBar, Text("GAME"), Qt::AlignLeft), "Label6")),
+      helpButton(Named(new kv::DialogLabel(commandBar, Text("HELP"), Qt::AlignLeft), "Label7")) {
+  setObjectName(QStringLiteral("TitleDlg"));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, kOlive);
+  setPalette(colors);
+  setAutoFillBackground(true);
+
+  const QFont titleFont = kv::GameFont(60, kv::Weight::Bold, kv::Slant::Italic);
+  Style(*titleShadow, kBlue, titleFont);
+  titleShadow->setWordWrap(true);
+  Style(*title, kPurple, titleFont);
+  for (kv::DialogLabel* slogan : {sloganTop, sloganMiddle, sloganBottom})
+    Style(*slogan, kWhite, kv::GameFont(-12));
+  StyleCommand(*gameButton, "ゲーム画面に切り替えます");
+  StyleCommand(*helpButton, "ヘルプ画面を表示します");
+  connect(gameButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnGameClicked);
+  connect(helpButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnHelpClicked);
+  ApplyLayout();
+}
+
+void TitleScreen::ApplyLayout() {
+  kv::Guarded([this] {
+    setFixedSize(kClientWidth, kClientHeight);
+    tankPanel->setGeometry(200, 72, 80, 80);
+    tankPicture->setGeometry(tankPanel->rect());
+    commandBar->resize(commandBar->width(), kBarHeight);
+    PlaceBottomBar();
+    for (const LabelLayout& row : kLabelLayout) {
+      kv::DialogLabel* label = this->*row.label;
+      label->setGeometry(row.left, row.top, row.width, row.height);
+      kv::SetFontHeight(label, row.fontHeight);
+    }
+  });
+}
+
+void TitleScreen::OnGameClicked() {
+  kv::Guarded([this] { close(); });
+}
+
+void TitleScreen::OnHelpClicked() {
+  kv::Guarded([this] {
+    if (HelpDlg != nullptr) ExecInFrontOf(*HelpDlg, *this);
+  });
+}
+
+void TitleScreen::keyPressEvent(QKeyEvent* event) {
+  // The title screen reacts to no key: a dialog would otherwise close on
+  // Escape and press a default button on Enter.
+  event->ignore();
+}
+
+void TitleScreen::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceBottomBar();
+}
+
+void TitleScreen::PlaceBottomBar() {
+  // The bar follows the bottom edge at the full width of the window.
+  commandBar->setGeometry(0, height() - commandBar->height(), width(), commandBar->height());
+}
+
+}  // namespace kv
