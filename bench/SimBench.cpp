@@ -10,11 +10,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/Controls.h"
-#include "tools/sim/Session.h"
+#include "session/GameSession.h"
+#include "tools/sim/SimHost.h"
 
 namespace {
 
@@ -27,13 +29,15 @@ const std::string kSheet = std::string(KV_SOURCE_DIR) + "/assets/Dax_K.bmp";
 // A round kept going: the tank climbs and docks, falls and hits happen, and a
 // new START follows a game over, so every kind of tick is in the mix.
 void BM_SessionTick(benchmark::State& state) {
-  kv::sim::Session session(kv::sim::SessionSetup{kSheet, 0, std::nullopt});
+  kv::sim::SimHost host(std::cerr);
+  kv::GameSession session(kv::SessionSetup{kSheet, std::nullopt, 0}, host);
+  session.Create();
   session.Start();
   std::int64_t tick = 0;
   for (auto _ : state) {
     if (tick % 6 == 0) session.KeyUp(tick % 42 == 0 ? kv::kKeyLeft : kv::kKeyUp);
     if (!session.State().playing) session.Start();
-    session.Tick(1);
+    session.Tick();
     ++tick;
   }
   benchmark::DoNotOptimize(session.State().score);

@@ -7,15 +7,8 @@
 #include <QPalette>
 #include <QRegion>
 #include <QScreen>
-#include <filesystem>
 #include <utility>
 
-#include "game/Controls.h"
-#include "game/RoundStart.h"
-#include "game/ScoreFile.h"
-#include "game/Terrain.h"
-#include "game/Tick.h"
-#include "platform/ExecutablePath.h"
 #include "platform/qt/Beep.h"
 #include "shell/AboutWindow.h"
 #include "shell/Colours.h"
@@ -97,8 +90,8 @@ QLabel* MakeCaptionPanel(QWidget* parent, const QString& caption, const QColor& 
 
 namespace kv {
 
-GameWindow::GameWindow(kv::GameFiles files, QWidget* parent)
-    : QWidget(parent, kWindowFlags), files_(std::move(files)) {
+GameWindow::GameWindow(kv::SessionSetup setup, QWidget* parent)
+    : QWidget(parent, kWindowFlags), session_(std::move(setup), *this) {
   // The game's own names of the window and its controls stay as their object
   // names, so that a test or a tool can find a control by them.
   setObjectName(QStringLiteral("Dor50_10"));
@@ -106,8 +99,7 @@ GameWindow::GameWindow(kv::GameFiles files, QWidget* parent)
   setFont(kv::GameFont(kValueFontHeight));
   // Until the first tick the play area shows the dialog face colour, as the
   // window's own background would.
-  surface_.SetSize(kv::kClientWidth, kv::kClientHeight);
-  surface_.Fill(ToRgb(palette().color(QPalette::Window)));
+  session_.ClearSurface(ToRgb(palette().color(QPalette::Window)));
   BuildControls();
 
   tickTimer_ = new QTimer(this);
@@ -120,16 +112,20 @@ GameWindow::GameWindow(kv::GameFiles files, QWidget* parent)
   // A failed step (a missing tile sheet, say) leaves the game without its
   // pictures, so the program ends after the error box instead of showing an
   // empty game.
-  if (!kv::Guarded([this] { FormCreate(); })) exitStatus_ = EXIT_FAILURE;
+  session_.Create();
 }
 
 GameWindow::~GameWindow() = default;
+
+int GameWindow::ExitStatus() const {
+  return session_.Health() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
 
 QWidget* GameWindow::PlayArea() const { return playArea_; }
 
 void GameWindow::BuildControls() {
   // Created from the bottom up: the panels are drawn over the play area.
-  playArea_ = new kv::PlayArea(surface_, this);
+  playArea_ = new kv::PlayArea(session_.Surface(), this);
   playArea_->setObjectName(QStringLiteral("PlayArea"));
   playArea_->setGeometry(0, 0, kv::kClientWidth, kv::kClientHeight);
   BuildBottomBar();
@@ -184,22 +180,10 @@ void GameWindow::BuildOverlays() {
   stageIndicator_->setObjectName(QStringLiteral("Panel2"));
 }
 
-void GameWindow::FormCreate() {
-  state_.hiscore = 0;
-  setFixedSize(kv::kClientWidth, kv::kClientHeight);
-  ApplyLayout();
-  state_.playing = false;
-  kv::LoadHiscore(state_, ScoreFile());
-  pictures_.LoadTileSheet(TileSheetDirectory());
-  pictures_.BuildTileMask();
-  kv::BuildTerrain(state_);
-  pictures_.CreateBackground(state_.grid);
-  pictures_.CreateFrame();
-}
-
 void GameWindow::ApplyLayout() {
   // Set again in code, so that positions and font heights stay in pixels
   // whatever the system's text size.
+  setFixedSize(kv::kClientWidth, kv::kClientHeight);
   bottomBar_->setGeometry(0, kv::kClientHeight - kBarHeight, kv::kClientWidth, kBarHeight);
   gameOverBanner_->setGeometry(kGameOverBannerBounds);
   kv::SetFontHeight(gameOverBanner_, kGameOverFontHeight);
@@ -214,16 +198,6 @@ void GameWindow::ApplyLayout() {
   scoreValue_->move(kScoreValueBounds.left(), scoreValue_->y());
   hiscoreLabel_->move(kHiscoreLabelBounds.left(), hiscoreLabel_->y());
   hiscoreValue_->move(kHiscoreValueBounds.left(), hiscoreValue_->y());
-}
-
-std::string GameWindow::TileSheetDirectory() const {
-  if (!files_.tileSheetDirectory.empty()) return files_.tileSheetDirectory;
-  return std::filesystem::current_path().string();
-}
-
-std::string GameWindow::ScoreFile() const {
-  if (!files_.scoreFile.empty()) return files_.scoreFile;
-  return kv::ScoreFilePath(kv::ExecutablePath());
 }
 
 // --- Handlers ---
@@ -243,33 +217,19 @@ void GameWindow::RunModal(QDialog* window) {
   window->exec();
   // Without a window manager nobody hands the focus back, and the arrow keys
   // would stop reaching the game.
-  if (!closed_ && isVisible()) activateWindow();
+  if (!session_.Closed() && isVisible()) activateWindow();
 }
 
 void GameWindow::OnClose() {
-  if (closed_) return;
-  closed_ = true;
+  if (session_.Closed()) return;
   // Nothing of the game may run once its pictures are gone.
   tickTimer_->stop();
-  const bool saved = kv::Guarded([this] {
-    pictures_.Release();
-    kv::SaveHiscore(state_, ScoreFile());
-  });
-  if (!saved) exitStatus_ = EXIT_FAILURE;
+  session_.Close();
 }
 
-void GameWindow::OnTick() {
-  // The tick never yields, so the only way back in is through the error box
-  // of a tick that failed; a failing tick must not stack error boxes.
-  if (tickRunning_) return;
-  tickRunning_ = true;
-  kv::Guarded([this] { kv::GameTick(state_, *this); });
-  tickRunning_ = false;
-}
+void GameWindow::OnTick() { session_.Tick(); }
 
-void GameWindow::OnKeyReleased(std::uint16_t key) {
-  kv::Guarded([this, key] { kv::FormKeyUp(state_, *this, key); });
-}
+void GameWindow::OnKeyReleased(std::uint16_t key) { session_.KeyUp(key); }
 
 void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
   kv::Guarded([this, button] {
@@ -281,9 +241,7 @@ void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
   });
 }
 
-void GameWindow::OnStartClicked() {
-  kv::Guarded([this] { kv::StartRound(state_, *this); });
-}
+void GameWindow::OnStartClicked() { session_.Start(); }
 
 // --- Toolkit events ---
 
@@ -331,67 +289,42 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* /*event*/) { OnClick(); }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* /*event*/) { OnMouseMoved(); }
 
-// --- kv::GameHost ---
+// --- kv::SessionHost ---
 
-void GameWindow::SetScoreCaption(const std::string& text) {
-  scoreValue_->SetCaption(QString::fromStdString(text));
-}
-
-void GameWindow::SetHiscoreCaption(const std::string& text) {
-  hiscoreValue_->SetCaption(QString::fromStdString(text));
-}
-
-void GameWindow::SetStageCaption(const std::string& text) {
+void GameWindow::ShowCaption(kv::CaptionId id, const std::string& text) {
   const QString caption = QString::fromStdString(text);
-  if (stageIndicator_->text() != caption) stageIndicator_->setText(caption);
+  switch (id) {
+    case kv::CaptionId::Score:
+      scoreValue_->SetCaption(caption);
+      break;
+    case kv::CaptionId::Hiscore:
+      hiscoreValue_->SetCaption(caption);
+      break;
+    case kv::CaptionId::Stage:
+      stageIndicator_->setText(caption);
+      break;
+    case kv::CaptionId::GameOver:
+      gameOverBanner_->setText(caption);
+      break;
+  }
 }
 
-void GameWindow::SetGameOverVisibility(kv::Visibility visibility) {
+void GameWindow::ShowGameOver(kv::Visibility visibility) {
   gameOverBanner_->setVisible(visibility == kv::Visibility::Shown);
 }
 
-void GameWindow::SetGameOverCaption(const std::string& text) {
-  const QString caption = QString::fromStdString(text);
-  if (gameOverBanner_->text() != caption) gameOverBanner_->setText(caption);
-}
+void GameWindow::ShowStartColour(kv::Rgb colour) { startButton_->SetTextColor(ToColor(colour)); }
 
-void GameWindow::SetStartColor(std::uint32_t rgb) {
-  const QColor color = ToColor(rgb);
-  if (startButton_->palette().color(QPalette::WindowText) != color)
-    startButton_->SetTextColor(color);
-}
+void GameWindow::Beep() { kv::SystemBeep(); }
 
-void GameWindow::Beep() {
-  ++beepCount_;
-  kv::SystemBeep();
-}
+void GameWindow::Present(const kv::Rect& area) { playArea_->update(Uncovered(area)); }
 
-void GameWindow::SetPenWidth(int width) { surface_.SetPenWidth(width); }
+void GameWindow::ShowError(const std::string& message) { kv::ShowErrorBox(message); }
 
-void GameWindow::SetPenColor(std::uint32_t rgb) { surface_.SetPenColor(rgb); }
-
-void GameWindow::MoveTo(std::int32_t x, std::int32_t y) { surface_.MoveTo(x, y); }
-
-void GameWindow::LineTo(std::int32_t x, std::int32_t y) {
-  // No repaint of its own: the same tick's PresentFrame asks for one.
-  surface_.LineTo(x, y);
-}
-
-void GameWindow::RenderBackground() { pictures_.RenderBackground(state_.grid); }
-
-void GameWindow::CopyBackground() { pictures_.CopyBackground(); }
-
-void GameWindow::DrawActors() { pictures_.DrawActors(state_.actors); }
-
-void GameWindow::PresentFrame() {
-  pictures_.PresentFrame(surface_);
-  playArea_->update(UncoveredPlayArea());
-}
-
-QRegion GameWindow::UncoveredPlayArea() const {
+QRegion GameWindow::Uncovered(const kv::Rect& area) const {
   // The panels are opaque and lie above the play area; leaving their part out
   // of the repaint spares redrawing them, and their texts, on every tick.
-  QRegion region(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  QRegion region(area.left, area.top, area.Width(), area.Height());
   for (const QWidget* panel :
        {static_cast<const QWidget*>(bottomBar_), static_cast<const QWidget*>(stageIndicator_),
         static_cast<const QWidget*>(gameOverBanner_)}) {

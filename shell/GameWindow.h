@@ -1,8 +1,8 @@
 #pragma once
 // The game window: the play area, the bottom bar with START, the score
 // displays and "?", the stage indicator and the Game Over overlay. It owns the
-// one game state and the game's pictures, and connects the timer, the key
-// releases and the labels to the rules.
+// one game session, connects the timer, the key releases and the labels to its
+// handlers, and shows what the session asks it to show.
 
 #include <QLabel>
 #include <QTimer>
@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameHost.h"
 #include "game/GameState.h"
 #include "platform/Image.h"
 #include "render/GamePictures.h"
+#include "session/GameSession.h"
+#include "session/SessionHost.h"
+#include "session/SessionSetup.h"
 #include "shell/DialogControls.h"
 
 class QDialog;
@@ -23,22 +25,12 @@ namespace kv {
 
 class PlayArea;
 
-// Where the game window finds its files. An empty field means the program's
-// own place: the tile sheet in the current working directory, the score file
-// beside the executable (looked up afresh at each read and write).
-struct GameFiles {
-  std::string tileSheetDirectory;
-  std::string scoreFile;
-};
-
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 455;
-
-class GameWindow : public QWidget, public kv::GameHost {
+class GameWindow : public QWidget, public kv::SessionHost {
   Q_OBJECT
 
  public:
-  explicit GameWindow(kv::GameFiles files = {}, QWidget* parent = nullptr);
+  // The setup names the game's files (ProgramFiles() for the program's own).
+  explicit GameWindow(kv::SessionSetup setup, QWidget* parent = nullptr);
   ~GameWindow() override;
 
   // Handlers. Each runs inside Guarded, so no error leaves it.
@@ -54,12 +46,13 @@ class GameWindow : public QWidget, public kv::GameHost {
 
   // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
   // close has failed: the program then ends with that status.
-  int ExitStatus() const { return exitStatus_; }
+  int ExitStatus() const;
 
-  kv::GameState& State() { return state_; }
-  const kv::GamePictures& Pictures() const { return pictures_; }
-  const kv::Image& Surface() const { return surface_; }
-  int BeepCount() const { return beepCount_; }
+  kv::GameSession& Session() { return session_; }
+  kv::GameState& State() { return session_.MutableState(); }
+  const kv::GamePictures& Pictures() const { return session_.Pictures(); }
+  const kv::Image& Surface() const { return session_.Surface(); }
+  std::int64_t BeepCount() const { return session_.Beeps(); }
   QTimer* TickTimer() const { return tickTimer_; }
   QWidget* PlayArea() const;
   kv::DialogPanel* BottomBar() const { return bottomBar_; }
@@ -72,22 +65,14 @@ class GameWindow : public QWidget, public kv::GameHost {
   kv::DialogLabel* HiscoreLabel() const { return hiscoreLabel_; }
   kv::DialogLabel* HiscoreValue() const { return hiscoreValue_; }
 
-  // kv::GameHost: what the rules ask of the window.
-  void SetScoreCaption(const std::string& text) override;
-  void SetHiscoreCaption(const std::string& text) override;
-  void SetStageCaption(const std::string& text) override;
-  void SetGameOverVisibility(kv::Visibility visibility) override;
-  void SetGameOverCaption(const std::string& text) override;
-  void SetStartColor(std::uint32_t rgb) override;
+  // kv::SessionHost: what the session asks of the window.
+  void ShowCaption(kv::CaptionId id, const std::string& text) override;
+  void ShowGameOver(kv::Visibility visibility) override;
+  void ShowStartColour(kv::Rgb colour) override;
   void Beep() override;
-  void SetPenWidth(int width) override;
-  void SetPenColor(std::uint32_t rgb) override;
-  void MoveTo(std::int32_t x, std::int32_t y) override;
-  void LineTo(std::int32_t x, std::int32_t y) override;
-  void RenderBackground() override;
-  void CopyBackground() override;
-  void DrawActors() override;
-  void PresentFrame() override;
+  void ApplyLayout() override;
+  void Present(const kv::Rect& area) override;
+  void ShowError(const std::string& message) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -103,25 +88,14 @@ class GameWindow : public QWidget, public kv::GameHost {
   void BuildControls();
   void BuildBottomBar();
   void BuildOverlays();
-  void FormCreate();
-  void ApplyLayout();
-  std::string TileSheetDirectory() const;
-  std::string ScoreFile() const;
   // Opens window modally and hands the focus back to the game afterwards.
   void RunModal(QDialog* window);
-  // The part of the play area that no panel covers, in the play area's coordinates.
-  QRegion UncoveredPlayArea() const;
+  // The part of area that no panel covers, in the play area's coordinates.
+  QRegion Uncovered(const kv::Rect& area) const;
 
-  kv::GameFiles files_;
-  kv::GameState state_;
-  kv::GamePictures pictures_;
-  kv::Image surface_;
-  int exitStatus_ = EXIT_SUCCESS;
-  int beepCount_ = 0;
+  kv::GameSession session_;
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
-  bool closed_ = false;
-  bool tickRunning_ = false;
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;

@@ -4,20 +4,22 @@
 #include <QIcon>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/ProgramFiles.h"
 #include "shell/TitleScreen.h"
 
 namespace {
 
 // Creates a window and points its program-wide reference at it.
-template <typename Window>
-std::unique_ptr<Window> Create(Window*& reference) {
-  auto window = std::make_unique<Window>();
+template <typename Window, typename... Args>
+std::unique_ptr<Window> Create(Window*& reference, Args&&... args) {
+  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
   reference = window.get();
   return window;
 }
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   // The game window is created first and is the main window. If its creation
   // failed, the error box has been shown; the program ends there and leaves
   // the score file as it was.
-  const std::unique_ptr<kv::GameWindow> gameWindow = Create(Dor50_10);
+  const std::unique_ptr<kv::GameWindow> gameWindow = Create(Dor50_10, kv::ProgramFiles());
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
   const std::unique_ptr<kv::TitleScreen> titleDlg = Create(TitleDlg);
   const std::unique_ptr<kv::HelpWindow> helpDlg = Create(HelpDlg);

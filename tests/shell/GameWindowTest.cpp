@@ -15,10 +15,14 @@
 #include <vector>
 
 #include "game/Terrain.h"
+#include "platform/Bmp.h"
+#include "render/TileSheet.h"
+#include "session/StateJson.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "sim/SimProcess.h"
 
 // The pictures live in the shell's static library, which the linker would
 // otherwise leave out of the test program.
@@ -87,7 +91,7 @@ class GameWindowTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files_.scoreFile = ScorePath().toStdString();
   }
 
@@ -121,7 +125,7 @@ class GameWindowTest : public ::testing::Test {
   }
 
   QTemporaryDir folder_;
-  kv::GameFiles files_;
+  kv::SessionSetup files_;
 };
 
 struct ControlCase {
@@ -214,8 +218,8 @@ TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedB
 
 TEST_F(GameWindowTest, ValueLabelsFitTheirTextAndKeepTheirLeftEdge) {
   const auto window = MakeWindow();
-  window->SetScoreCaption("-1234567");
-  window->SetHiscoreCaption("7");
+  window->Session().SetScoreCaption("-1234567");
+  window->Session().SetHiscoreCaption("7");
   EXPECT_EQ(window->ScoreValue()->x(), 393);
   EXPECT_EQ(window->ScoreValue()->y(), 9);
   EXPECT_EQ(window->ScoreValue()->size(), window->ScoreValue()->sizeHint());
@@ -284,7 +288,7 @@ TEST_F(GameWindowTest, TicksKeepArrivingWhileAModalWindowIsOpen) {
 
 TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) {
   QTemporaryDir empty;
-  files_.tileSheetDirectory = empty.path().toStdString();
+  files_.tileSheet = kv::TileSheetPath(empty.path().toStdString());
   WriteScoreFile("[Score]\nHiscore=77\n");
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -421,7 +425,7 @@ TEST_F(GameWindowTest, GameOverShowsTheOverlayAndStartHidesIt) {
   window->OnTick();
   EXPECT_FALSE(window->GameOverBanner()->isHidden());
   EXPECT_FALSE(window->State().playing);
-  window->SetStageCaption("3");
+  window->Session().SetStageCaption("3");
   QTest::mouseClick(window->StartButton(), Qt::LeftButton);
   EXPECT_TRUE(window->GameOverBanner()->isHidden());
   EXPECT_EQ(window->StageIndicator()->text(), "1");
@@ -436,6 +440,44 @@ TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   for (int y = 0; y < kv::kPlayHeight; y += 7) {
     for (int x = 0; x < kv::kPlayWidth; x += 5) {
       ASSERT_EQ(surface.Pixel(x, y), frame.Pixel(x + 16, y + 16)) << x << "," << y;
+    }
+  }
+}
+
+// The window and kervandal-sim drive the same session: after the first tick,
+// and after the first tick of a round, both have the same state and show the
+// same frame.
+TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
+  WriteScoreFile("[Score]\nHiscore=350\n");
+  const auto window = MakeWindow();
+  window->TickTimer()->stop();
+  std::string states;
+  window->OnTick();
+  states += kv::StateJson(window->Session()) + "\n";
+  const kv::Image idle = window->Surface();
+  QTest::mouseClick(window->StartButton(), Qt::LeftButton);
+  window->OnTick();
+  states += kv::StateJson(window->Session()) + "\n";
+
+  const kv::sim::test::TempDir work;
+  const auto result = kv::sim::test::RunSimProgram(
+      {"--sheet", files_.tileSheet, "--score-file", ScorePath().toStdString()}, work.Path(),
+      "tick\nstate\nframe idle.bmp\nstart\ntick\nstate\nframe round.bmp\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, states);
+  const struct {
+    const char* file;
+    const kv::Image& surface;
+  } frames[] = {{"idle.bmp", idle}, {"round.bmp", window->Surface()}};
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.file);
+    const kv::Image shown = kv::LoadBmp((work.Path() / frame.file).string());
+    ASSERT_EQ(shown.Width(), kv::kPlayWidth);
+    ASSERT_EQ(shown.Height(), kv::kPlayHeight);
+    for (int y = 0; y < kv::kPlayHeight; ++y) {
+      for (int x = 0; x < kv::kPlayWidth; ++x) {
+        ASSERT_EQ(frame.surface.Pixel(x, y), shown.Pixel(x, y)) << x << "," << y;
+      }
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+#include "render/TileSheet.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpText.h"
@@ -202,7 +203,7 @@ TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
 class WindowsDuringARoundTest : public ::testing::Test {
  public:
   WindowsDuringARoundTest() {
-    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
     TitleDlg = &title_;
     HelpDlg = &help_;
@@ -231,7 +232,7 @@ class WindowsDuringARoundTest : public ::testing::Test {
 
   static constexpr int kTicks = 5;
   QTemporaryDir folder_;
-  kv::GameFiles files_;
+  kv::SessionSetup files_;
   kv::TitleScreen title_;
   kv::HelpWindow help_;
   kv::AboutWindow about_;

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "render/TileSheet.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
@@ -245,14 +246,14 @@ TEST_F(TitleScreenTest, EnterAndEscapeDoNothing) {
 class TitleOverGameTest : public TitleScreenTest {
  protected:
   TitleOverGameTest() {
-    files_.tileSheetDirectory = KV_BINARY_DIR;
+    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
     TitleDlg = &title_;
   }
   ~TitleOverGameTest() override { TitleDlg = nullptr; }
 
   QTemporaryDir folder_;
-  kv::GameFiles files_;
+  kv::SessionSetup files_;
 };
 
 TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "platform/Bmp.h"
-#include "tools/sim/Session.h"
+#include "session/GameSession.h"
+#include "tools/sim/SessionPictures.h"
+#include "tools/sim/SimHost.h"
 
 namespace kv::sim {
 namespace {
@@ -13,25 +17,28 @@ const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestShee
 
 class SessionTest : public ::testing::Test {
  protected:
-  Session session_{SessionSetup{kTestSheet, 0, std::nullopt}};
+  void SetUp() override { session_.Create(); }
+
+  SimHost host_{std::cerr};
+  GameSession session_{SessionSetup{kTestSheet, std::nullopt, 0}, host_};
 };
 
 TEST_F(SessionTest, FrameIsBlackBeforeTheFirstTickAndStartDoesNotRedrawIt) {
-  EXPECT_EQ(session_.FramePicture(), Image(480, 432));
-  session_.Tick(1);
-  const Image idle = session_.FramePicture();
+  EXPECT_EQ(FramePicture(session_), Image(480, 432));
+  session_.Tick();
+  const Image idle = FramePicture(session_);
   EXPECT_NE(idle, Image(480, 432));
   session_.Start();
-  EXPECT_EQ(session_.FramePicture(), idle);
-  session_.Tick(1);
-  EXPECT_NE(session_.FramePicture(), idle);  // the tank and shells are drawn now
+  EXPECT_EQ(FramePicture(session_), idle);
+  session_.Tick();
+  EXPECT_NE(FramePicture(session_), idle);  // the tank and shells are drawn now
 }
 
 TEST_F(SessionTest, FrameIsTheVisibleAreaOfThePresentedPicture) {
   session_.Start();
-  session_.Tick(5);
-  const Image frame = session_.FramePicture();
-  const Image& surface = session_.Host().Surface();
+  for (int i = 0; i < 5; ++i) session_.Tick();
+  const Image frame = FramePicture(session_);
+  const Image& surface = session_.Surface();
   for (int y = 0; y < 432; y += 7) {
     for (int x = 0; x < 480; x += 5)
       ASSERT_EQ(frame.Pixel(x, y), surface.Pixel(x, y)) << x << "," << y;
@@ -40,8 +47,8 @@ TEST_F(SessionTest, FrameIsTheVisibleAreaOfThePresentedPicture) {
 
 TEST_F(SessionTest, SheetIsTheFileAndMaskIsBlackExactlyAtPureWhite) {
   const Image file = LoadBmp(kTestSheet);
-  const Image sheet = session_.SheetPicture();
-  const Image mask = session_.MaskPicture();
+  const Image sheet = SheetPicture(session_);
+  const Image mask = MaskPicture(session_);
   EXPECT_EQ(sheet, file);
   ASSERT_EQ(mask.Width(), 256);
   ASSERT_EQ(mask.Height(), 256);

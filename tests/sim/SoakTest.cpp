@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <string>
 
 #include "game/Controls.h"
-#include "tools/sim/Session.h"
+#include "session/GameSession.h"
+#include "tools/sim/SimHost.h"
 
 namespace kv::sim {
 namespace {
@@ -45,7 +47,7 @@ struct Coverage {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : random_(seed) {}
+  explicit Soak(unsigned seed) : random_(seed) { session_.Create(); }
 
   void Run() {
     while (session_.Ticks() < kTicksPerSession) {
@@ -80,10 +82,10 @@ class Soak {
   void Apply(Event event) {
     switch (event) {
       case Event::Tick:
-        session_.Host().SetFrameComposition(session_.Ticks() % kComposeEvery == 0
-                                                ? FrameComposition::Composed
-                                                : FrameComposition::Skipped);
-        session_.Tick(1);
+        session_.SetFrameComposition(session_.Ticks() % kComposeEvery == 0
+                                         ? FrameComposition::Composed
+                                         : FrameComposition::Skipped);
+        session_.Tick();
         break;
       case Event::Key:
         session_.KeyUp(NextKey());
@@ -167,7 +169,7 @@ class Soak {
     }
     if (event == Event::Tick && before.score < -5) {
       ASSERT_FALSE(state.playing);
-      ASSERT_EQ(session_.Host().GameOver(), Visibility::Shown);
+      ASSERT_EQ(session_.Captions().gameOverVisibility, Visibility::Shown);
       if (before.playing) ++seen_.gameOvers;
     }
   }
@@ -183,7 +185,8 @@ class Soak {
   int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   std::mt19937 random_;
-  Session session_{SessionSetup{kTestSheet, 0, std::nullopt}};
+  SimHost host_{std::cerr};
+  GameSession session_{SessionSetup{kTestSheet, std::nullopt, 0}, host_};
   Coverage seen_;
   std::int32_t lastTickBegan_ = 0;
 };

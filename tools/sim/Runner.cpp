@@ -1,25 +1,27 @@
 #include "tools/sim/Runner.h"
 
-#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <istream>
-#include <memory>
 #include <ostream>
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
+#include "render/TileSheet.h"
+#include "session/StateJson.h"
 #include "tools/sim/Options.h"
-#include "tools/sim/StateJson.h"
+#include "tools/sim/SessionPictures.h"
+#include "tools/sim/SimHost.h"
 
 namespace kv::sim {
 
 namespace {
 
 // Runs one command; a command that cannot do its work says why on err.
-int RunCommand(const Command& command, Session& session, std::ostream& out, std::ostream& err) {
+int RunCommand(const Command& command, GameSession& session, std::ostream& out, std::ostream& err) {
   switch (command.kind) {
     case CommandKind::Tick:
-      session.Tick(command.number);
+      for (std::int64_t i = 0; i < command.number; ++i) session.Tick();
       break;
     case CommandKind::Key:
       session.KeyUp(static_cast<std::uint16_t>(command.number));
@@ -38,13 +40,13 @@ int RunCommand(const Command& command, Session& session, std::ostream& out, std:
       session.SaveHiscore();
       break;
     case CommandKind::Sheet:
-      SaveBmp24(session.SheetPicture(), command.path);
+      SaveBmp24(SheetPicture(session), command.path);
       break;
     case CommandKind::Mask:
-      SaveBmp24(session.MaskPicture(), command.path);
+      SaveBmp24(MaskPicture(session), command.path);
       break;
     case CommandKind::Frame:
-      SaveBmp24(session.FramePicture(), command.path);
+      SaveBmp24(FramePicture(session), command.path);
       break;
   }
   return kExitDone;
@@ -70,9 +72,24 @@ int ReadScript(const std::string& name, std::istream& in, std::ostream& err,
   return kExitDone;
 }
 
+// Where the session finds its files: the sheet named by --sheet, as a full
+// path, or the working directory's; the score file, or the starting best score.
+SessionSetup SetupFor(const Options& options) {
+  SessionSetup setup;
+  if (options.sheet) {
+    // The game's messages name the file by its full path; so do ours.
+    setup.tileSheet = std::filesystem::absolute(*options.sheet).lexically_normal().string();
+  } else {
+    setup.tileSheet = TileSheetPath(std::filesystem::current_path().string());
+  }
+  setup.scoreFile = options.scoreFile;
+  setup.startingHiscore = options.hiscore;
+  return setup;
+}
+
 }  // namespace
 
-int RunCommands(const std::vector<Command>& commands, Session& session, std::ostream& out,
+int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,
                 std::ostream& err) {
   for (const Command& command : commands) {
     try {
@@ -98,15 +115,11 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
   if (int status = ReadScript(options.script, in, err, commands); status != kExitDone) {
     return status;
   }
-  std::unique_ptr<Session> session;
-  try {
-    session =
-        std::make_unique<Session>(SessionSetup{options.sheet, options.hiscore, options.scoreFile});
-  } catch (const std::exception& error) {
-    err << error.what() << ".\n";
-    return kExitFailed;
-  }
-  return RunCommands(commands, *session, out, err);
+  SimHost host(err);
+  GameSession session(SetupFor(options), host);
+  session.Create();
+  if (session.Health() == Outcome::Failed) return kExitFailed;
+  return RunCommands(commands, session, out, err);
 }
 
 }  // namespace kv::sim

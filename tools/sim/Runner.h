@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "session/GameSession.h"
 #include "tools/sim/ScriptParser.h"
-#include "tools/sim/Session.h"
 
 namespace kv::sim {
 
@@ -15,7 +15,7 @@ constexpr int kExitFailed = 1;  // the sheet did not load, or a write failed
 constexpr int kExitUsage = 2;   // a bad command line or script
 
 // Runs the checked commands in order. A failed write ends the run.
-int RunCommands(const std::vector<Command>& commands, Session& session, std::ostream& out,
+int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,
                 std::ostream& err);
 
 // The whole program: options, script, the creation handler, the commands.

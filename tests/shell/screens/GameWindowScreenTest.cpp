@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/TileSheet.h"
 #include "shell/GameWindow.h"
 
 namespace {
@@ -38,8 +39,8 @@ class GameWindowScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    kv::GameFiles files;
-    files.tileSheetDirectory = KV_BINARY_DIR;
+    kv::SessionSetup files;
+    files.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
     window_ = std::make_unique<kv::GameWindow>(files);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);

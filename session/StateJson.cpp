@@ -1,9 +1,9 @@
-#include "tools/sim/StateJson.h"
+#include "session/StateJson.h"
 
 #include <cstdio>
 #include <sstream>
 
-namespace kv::sim {
+namespace kv {
 
 namespace {
 
@@ -39,21 +39,21 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-std::string StateJson(const Session& session) {
+std::string StateJson(const GameSession& session) {
   const GameState& state = session.State();
-  const SimHost& host = session.Host();
+  const WindowCaptions& captions = session.Captions();
   std::ostringstream out;
   out << "{\"ticks\":" << session.Ticks() << ",\"rng\":" << state.rng.state
       << ",\"stage\":" << int{state.stage} << ",\"score\":" << state.score
       << ",\"hiscore\":" << state.hiscore << ",\"playing\":" << Bool(state.playing)
       << ",\"actors\":";
   WriteActors(out, state.actors);
-  out << ",\"score_text\":" << JsonString(host.ScoreText())
-      << ",\"hiscore_text\":" << JsonString(host.HiscoreText())
-      << ",\"stage_text\":" << JsonString(host.StageText())
-      << ",\"game_over_visible\":" << Bool(host.GameOver() == Visibility::Shown)
-      << ",\"beeps\":" << host.Beeps() << "}";
+  out << ",\"score_text\":" << JsonString(captions.score)
+      << ",\"hiscore_text\":" << JsonString(captions.hiscore)
+      << ",\"stage_text\":" << JsonString(captions.stage)
+      << ",\"game_over_visible\":" << Bool(captions.gameOverVisibility == Visibility::Shown)
+      << ",\"beeps\":" << session.Beeps() << "}";
   return out.str();
 }
 
-}  // namespace kv::sim
+}  // namespace kv

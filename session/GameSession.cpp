@@ -1,0 +1,151 @@
+#include "session/GameSession.h"
+
+#include <exception>
+#include <utility>
+
+#include "game/Controls.h"
+#include "game/RoundStart.h"
+#include "game/ScoreFile.h"
+#include "game/Terrain.h"
+#include "game/Tick.h"
+#include "platform/Bmp.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Rect kPlayArea{0, 0, kPlayWidth, kPlayHeight};
+
+}  // namespace
+
+GameSession::GameSession(SessionSetup setup, SessionHost& host)
+    : setup_(std::move(setup)), host_(host) {}
+
+void GameSession::Create() {
+  if (Run([this] { CreationSteps(); }) == Outcome::Failed) health_ = Outcome::Failed;
+}
+
+void GameSession::CreationSteps() {
+  state_.hiscore = 0;
+  host_.ApplyLayout();
+  state_.playing = false;
+  LoadHiscore();
+  pictures_.AdoptTileSheet(LoadBmp(setup_.tileSheet));
+  pictures_.BuildTileMask();
+  BuildTerrain(state_);
+  pictures_.CreateBackground(state_.grid);
+  pictures_.CreateFrame();
+}
+
+void GameSession::LoadHiscore() {
+  if (setup_.scoreFile) {
+    kv::LoadHiscore(state_, *setup_.scoreFile);
+  } else {
+    state_.hiscore = setup_.startingHiscore;
+  }
+}
+
+void GameSession::Close() {
+  if (closed_) return;
+  closed_ = true;
+  const Outcome saved = Run([this] {
+    pictures_.Release();
+    if (setup_.scoreFile) SaveHiscore();
+  });
+  if (saved == Outcome::Failed) health_ = Outcome::Failed;
+}
+
+void GameSession::Tick() {
+  // The tick never yields, so the only way back in is through the error box
+  // of a tick that failed; a failing tick must not stack error boxes.
+  if (closed_ || ticking_) return;
+  ticking_ = true;
+  Run([this] {
+    GameTick(state_, *this);
+    ++ticks_;
+  });
+  ticking_ = false;
+}
+
+void GameSession::KeyUp(std::uint16_t key) {
+  if (closed_) return;
+  Run([this, key] { FormKeyUp(state_, *this, key); });
+}
+
+void GameSession::Start() {
+  if (closed_) return;
+  Run([this] { StartRound(state_, *this); });
+}
+
+void GameSession::SaveHiscore() const { kv::SaveHiscore(state_, setup_.scoreFile.value()); }
+
+Outcome GameSession::Run(const std::function<void()>& steps) {
+  try {
+    steps();
+    return Outcome::Done;
+  } catch (const std::exception& error) {
+    host_.ShowError(error.what());
+  } catch (...) {
+    host_.ShowError("Unknown error");
+  }
+  return Outcome::Failed;
+}
+
+// --- kv::GameHost ---
+
+void GameSession::ShowCaption(CaptionId id, std::string& shown, const std::string& text) {
+  if (shown == text) return;
+  shown = text;
+  host_.ShowCaption(id, text);
+}
+
+void GameSession::SetScoreCaption(const std::string& text) {
+  ShowCaption(CaptionId::Score, captions_.score, text);
+}
+
+void GameSession::SetHiscoreCaption(const std::string& text) {
+  ShowCaption(CaptionId::Hiscore, captions_.hiscore, text);
+}
+
+void GameSession::SetStageCaption(const std::string& text) {
+  ShowCaption(CaptionId::Stage, captions_.stage, text);
+}
+
+void GameSession::SetGameOverCaption(const std::string& text) {
+  ShowCaption(CaptionId::GameOver, captions_.gameOver, text);
+}
+
+void GameSession::SetGameOverVisibility(Visibility visibility) {
+  if (captions_.gameOverVisibility == visibility) return;
+  captions_.gameOverVisibility = visibility;
+  host_.ShowGameOver(visibility);
+}
+
+void GameSession::SetStartColor(std::uint32_t rgb) {
+  if (captions_.startColour == rgb) return;
+  captions_.startColour = rgb;
+  host_.ShowStartColour(rgb);
+}
+
+void GameSession::Beep() {
+  ++beeps_;
+  host_.Beep();
+}
+
+void GameSession::RenderBackground() { pictures_.RenderBackground(state_.grid); }
+
+void GameSession::CopyBackground() {
+  if (composition_ == FrameComposition::Composed) pictures_.CopyBackground();
+}
+
+void GameSession::DrawActors() {
+  if (composition_ == FrameComposition::Composed) pictures_.DrawActors(state_.actors);
+}
+
+void GameSession::PresentFrame() {
+  if (composition_ == FrameComposition::Skipped) return;
+  pictures_.PresentFrame(surface_);
+  host_.Present(kPlayArea);
+}
+
+}  // namespace kv

@@ -1,0 +1,111 @@
+#pragma once
+// One game as the game window runs it, without the window: the state, the four
+// pictures, the window's drawing surface and its captions, and the handlers
+// (creation, tick, key release, START, close) with their steps in the game's
+// fixed order. The game window and kervandal-sim both drive a GameSession;
+// each supplies a SessionHost for what only it can do.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/GameHost.h"
+#include "game/GameState.h"
+#include "platform/Image.h"
+#include "render/GamePictures.h"
+#include "session/SessionHost.h"
+#include "session/SessionSetup.h"
+#include "session/WindowCaptions.h"
+
+namespace kv {
+
+// The game window's client area, which the surface covers.
+constexpr int kClientWidth = 480;
+constexpr int kClientHeight = 455;
+
+// Whether a tick's three picture steps run. Long soak runs skip most of them
+// to stay fast under the sanitizers; the rules never read the pictures.
+enum class FrameComposition { Composed, Skipped };
+
+// Whether a handler ran to its end.
+enum class Outcome { Done, Failed };
+
+class GameSession final : public GameHost {
+ public:
+  // The host must outlive the session. Nothing runs until Create().
+  GameSession(SessionSetup setup, SessionHost& host);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // The creation handler. An error is shown through the host and skips the
+  // steps after it; the program is then meant to end with a failure.
+  void Create();
+  // The close handler: releases the pictures, then writes the best score.
+  // Nothing of the game runs after it.
+  void Close();
+
+  void Tick();
+  void KeyUp(std::uint16_t key);
+  void Start();
+
+  // Writes the best score to the score file now. Throws WriteError; there
+  // must be a score file.
+  void SaveHiscore() const;
+
+  // Fills the whole surface, which shows this until the first tick.
+  void ClearSurface(Rgb ground) { surface_.Fill(ground); }
+  void SetFrameComposition(FrameComposition composition) { composition_ = composition; }
+
+  // Failed once creation, or the write of the best score at close, failed.
+  Outcome Health() const { return health_; }
+  bool Closed() const { return closed_; }
+  bool HasScoreFile() const { return setup_.scoreFile.has_value(); }
+
+  const GameState& State() const { return state_; }
+  GameState& MutableState() { return state_; }
+  const GamePictures& Pictures() const { return pictures_; }
+  const Image& Surface() const { return surface_; }
+  const WindowCaptions& Captions() const { return captions_; }
+  std::int64_t Ticks() const { return ticks_; }
+  std::int64_t Beeps() const { return beeps_; }
+
+  // kv::GameHost: what the rules ask of the window.
+  void SetScoreCaption(const std::string& text) override;
+  void SetHiscoreCaption(const std::string& text) override;
+  void SetStageCaption(const std::string& text) override;
+  void SetGameOverVisibility(Visibility visibility) override;
+  void SetGameOverCaption(const std::string& text) override;
+  void SetStartColor(std::uint32_t rgb) override;
+  void Beep() override;
+  void SetPenWidth(int width) override { surface_.SetPenWidth(width); }
+  void SetPenColor(std::uint32_t rgb) override { surface_.SetPenColor(rgb); }
+  void MoveTo(std::int32_t x, std::int32_t y) override { surface_.MoveTo(x, y); }
+  // No presenting of its own: the same tick's PresentFrame shows the burst.
+  void LineTo(std::int32_t x, std::int32_t y) override { surface_.LineTo(x, y); }
+  void RenderBackground() override;
+  void CopyBackground() override;
+  void DrawActors() override;
+  void PresentFrame() override;
+
+ private:
+  void CreationSteps();
+  void LoadHiscore();
+  void ShowCaption(CaptionId id, std::string& shown, const std::string& text);
+  // Runs a handler's steps; an error that leaves them goes to the host.
+  Outcome Run(const std::function<void()>& steps);
+
+  SessionSetup setup_;
+  SessionHost& host_;
+  GameState state_;
+  GamePictures pictures_;
+  Image surface_{kClientWidth, kClientHeight};
+  WindowCaptions captions_;
+  FrameComposition composition_ = FrameComposition::Composed;
+  Outcome health_ = Outcome::Done;
+  bool closed_ = false;
+  bool ticking_ = false;
+  std::int64_t ticks_ = 0;
+  std::int64_t beeps_ = 0;
+};
+
+}  // namespace kv
