@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <memory>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
+#include "platform/RegularFile.h"
 
 namespace kv {
 
@@ -30,12 +30,29 @@ enum class Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields 
 constexpr std::uint64_t kRleFreeArea = 256 * 256;
 constexpr std::uint64_t kRlePixelsPerByte = 255;
 
+// What a decoded picture may take: the loader's whole budget less the file's
+// own bytes, which stay in memory while the picture is made, and a little for
+// the decoder's tables.
+constexpr std::uint64_t kDecoderHeadroom = 4 << 20;
+
+// Makes the picture, or refuses one that would take more memory than a file of
+// this size is allowed, before anything is allocated.
+Image NewPicture(std::int64_t width, int height, std::size_t fileSize) {
+  const std::uint64_t pictureBytes =
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * sizeof(Rgb);
+  if (pictureBytes + fileSize + kDecoderHeadroom > BmpMemoryBudget(fileSize)) {
+    throw InvalidGraphicError();
+  }
+  return Image(static_cast<int>(width), height);
+}
+
 // Reads little-endian fields from the file, and turns running off its end
 // into the stream read error.
 class ByteReader {
  public:
   explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
+  std::size_t Size() const { return bytes_.size(); }
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return bytes_.size() - pos_; }
   void Seek(std::size_t pos) { pos_ = std::min(pos, bytes_.size()); }
@@ -234,7 +251,7 @@ Image DecodeUncompressed(ByteReader& in, const Header& h, const Palette& palette
   // cannot ask for memory the file does not fill.
   if (stride > in.Remaining() / static_cast<std::uint64_t>(order.Height())) throw ReadError();
   const ChannelSet channels = MasksFor(h);
-  Image image(width, order.Height());
+  Image image = NewPicture(width, order.Height(), in.Size());
   for (int stored = 0; stored < order.Height(); ++stored) {
     const std::uint8_t* src = in.Take(stride).data();
     Rgb* dst = image.Row(order(stored));
@@ -324,7 +341,7 @@ Image DecodeRunLength(ByteReader& in, const Header& h, const Palette& palette) {
   if (area > std::max(kRleFreeArea, kRlePixelsPerByte * in.Remaining())) {
     throw InvalidGraphicError();
   }
-  Image image(static_cast<int>(h.width), order.Height());
+  Image image = NewPicture(h.width, order.Height(), in.Size());
   DecodeRle(in, h, palette, image);
   return image;
 }
@@ -338,9 +355,7 @@ bool HasPixels(const Header& h) {
   return h.width != 0 && h.height != 0;
 }
 
-}  // namespace
-
-Image DecodeBmp(std::span<const std::uint8_t> bytes) {
+Image DecodePicture(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return Image();
   ByteReader in(bytes);
   Header h = ReadHeader(in);
@@ -356,27 +371,40 @@ Image DecodeBmp(std::span<const std::uint8_t> bytes) {
   return runLength ? DecodeRunLength(in, h, palette) : DecodeUncompressed(in, h, palette);
 }
 
+// The budget is checked before each large allocation; should the system still
+// run short, the player sees the loader's own error, never the allocator's.
+template <typename Step>
+auto WithoutAllocatorErrors(Step step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    throw InvalidGraphicError();
+  } catch (const std::length_error&) {
+    throw InvalidGraphicError();
+  }
+}
+
+}  // namespace
+
+std::uint64_t BmpMemoryBudget(std::size_t fileSize) {
+  constexpr std::uint64_t kFloor = std::uint64_t{64} << 20;
+  return std::max(kFloor, std::uint64_t{4} * fileSize);
+}
+
+Image DecodeBmp(std::span<const std::uint8_t> bytes) {
+  return WithoutAllocatorErrors([bytes] { return DecodePicture(bytes); });
+}
+
 Image LoadBmp(const std::string& path) {
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  auto fail = [&path](int error) {
+  const RegularFileRead file = WithoutAllocatorErrors([&path] { return ReadRegularFile(path); });
+  if (!file.Ok()) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(path, ec);
     throw FileOpenError("Cannot open file \"" + (ec ? path : full.string()) + "\". " +
-                        std::generic_category().message(error));
-  };
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) fail(errno);
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 65536> chunk;
-  std::size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+                        file.problem);
   }
-  // A directory opens but cannot be read; that is a file we cannot open.
-  if (std::ferror(file.get())) fail(errno);
-  return DecodeBmp(bytes);
+  return DecodeBmp(
+      std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
 }
 
 }  // namespace kv

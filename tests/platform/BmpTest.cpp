@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SpecialFiles.h"
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 
@@ -340,6 +341,25 @@ std::vector<BadCase> BadCases() {
       {"RleAbsurdArea", Write(Rle8(1 << 20, 1 << 20, {0, 1})), kInvalid},
       // Past the tile sheet's size a picture must be backed by its data.
       {"RleLargerThanItsDataCanPaint", Write(Rle8(512, 512, {0, 1})), kInvalid},
+      // Pictures that would take more memory than a file of their size may:
+      // 2 MB of runs asking for 16384 x 16384 pixels (1 GiB), and a 2 MB
+      // picture of one bit a pixel that would widen to 64 MiB.
+      {"RleLargerThanItsFileMayTake",
+       Write(Rle8(16384, 16384,
+                  [] {
+                    Bytes runs;
+                    for (int i = 0; i < (1 << 20); ++i) runs.insert(runs.end(), {255, 1});
+                    runs.insert(runs.end(), {0, 1});
+                    return runs;
+                  }())),
+       kInvalid},
+      {"OneBitPictureLargerThanItsFileMayTake",
+       Write({.width = 4096,
+              .height = 4096,
+              .bitCount = 1,
+              .palette = {kR, kG},
+              .pixels = Bytes(4096 * 4096 / 8)}),
+       kInvalid},
       {"OneByte", Bytes{'B'}, kShort},
       {"FileHeaderOnly", Truncated(Write(kSmall24), 16 + 40), kShort},
       {"InfoHeaderCut", Truncated(Write(kSmall24), 16 + 20), kShort},
@@ -421,7 +441,34 @@ TEST_F(BmpFileTest, OpenFailureNamesFullPathAndReason) {
               "Cannot open file \"" + full + "\". No such file or directory");
   }
   std::filesystem::current_path(cwd);
-  EXPECT_THROW(LoadBmp(dir_.string()), FileOpenError);  // a folder, not a file
+}
+
+// Anything but a regular file is refused at once, with the open error that
+// says why; a named pipe that nobody writes must not hold the loader up.
+TEST_F(BmpFileTest, OnlyARegularFileIsOpened) {
+  const std::pair<test::SpecialKind, const char*> cases[] = {
+      {test::SpecialKind::NamedPipe, "Is a named pipe"},
+      {test::SpecialKind::Socket, "Is a socket"},
+      {test::SpecialKind::Folder, "Is a directory"},
+      {test::SpecialKind::Device, "Is a device"},
+  };
+  for (const auto& [kind, reason] : cases) {
+    SCOPED_TRACE(testing::PrintToString(kind));
+    const std::string path = (dir_ / "Dax_K.bmp").string();
+    std::filesystem::remove(path);
+    if (!test::MakeSpecial(kind, path)) continue;  // no device nodes in some containers
+    const std::string expected = "Cannot open file \"" + path + "\". " + reason;
+    EXPECT_EQ(test::RunWithHangGuard([&] {
+                try {
+                  LoadBmp(path);
+                } catch (const FileOpenError& e) {
+                  EXPECT_EQ(e.what(), expected);
+                  return e.what() == expected;
+                }
+                return false;
+              }),
+              test::ChildEnd::Passed);
+  }
 }
 
 Image Sample(int width, int height) {

@@ -1,0 +1,26 @@
+#pragma once
+// Reading a whole file that must be a plain file on disk. The game's two files,
+// the tile sheet and the score file, are read this way: a named pipe, a socket,
+// a device or a folder in their place is refused at once instead of holding the
+// game up or feeding it endless bytes.
+
+#include <string>
+
+namespace kv {
+
+struct RegularFileRead {
+  std::string bytes;
+  // Why the file could not be read, in the system's words ("No such file or
+  // directory", "Is a directory", ...); empty when it was read.
+  std::string problem;
+  // The file, or a folder on its path, does not exist.
+  bool missing = false;
+
+  bool Ok() const { return problem.empty(); }
+};
+
+// Opens path without blocking (a symbolic link to a regular file is fine),
+// checks that it is a regular file and reads it whole, holding only its bytes.
+RegularFileRead ReadRegularFile(const std::string& path);
+
+}  // namespace kv
