@@ -16,6 +16,12 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+std::string Applied(std::string_view text, const kv::ProfileEdit& edit) {
+  std::string result;
+  for (std::string_view piece : edit.Pieces(text)) result += piece;
+  return result;
+}
+
 void CheckWrite(std::string_view text, std::int32_t value) {
   const std::string decimal = std::to_string(value);
   const auto oldSpan = kv::FindProfileValue(text, "Score", "Hiscore");
@@ -30,7 +36,7 @@ void CheckWrite(std::string_view text, std::int32_t value) {
     Check(edit.inserted.find("Hiscore=" + decimal) != std::string::npos);
     Check(edit.inserted.back() == '\n');
   }
-  const std::string written = kv::ApplyProfileEdit(text, edit);
+  const std::string written = Applied(text, edit);
   const std::size_t tail = text.size() - edit.offset - edit.removed;
   Check(written.size() == edit.offset + edit.inserted.size() + tail);
   Check(std::string_view(written).substr(0, edit.offset) == text.substr(0, edit.offset));
@@ -39,9 +45,10 @@ void CheckWrite(std::string_view text, std::int32_t value) {
   // Reading back, in another letter case, gives the value written, and a
   // second write of it changes nothing.
   Check(kv::ReadProfileString(written, "sCORE", "hISCORE") == decimal);
-  Check(kv::ParseProfileInteger(kv::ReadProfileString(written, "Score", "Hiscore"), 0) == value);
+  Check(kv::ParseProfileInteger(kv::ReadProfileString(written, "Score", "Hiscore").value(), 0) ==
+        value);
   const kv::ProfileEdit again = kv::PlanProfileWrite(written, "Score", "Hiscore", decimal);
-  Check(kv::ApplyProfileEdit(written, again) == written);
+  Check(Applied(written, again) == written);
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  const std::string stored = kv::ReadProfileString(text, "Score", "Hiscore");
+  const std::string stored = kv::ReadProfileString(text, "Score", "Hiscore").value_or("");
   Check(stored.size() <= kv::kMaxProfileValue);
   // Either the text is a number, whatever the default, or the default comes back.
   const std::int32_t withZero = kv::ParseProfileInteger(stored, 0);

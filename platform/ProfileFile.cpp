@@ -1,14 +1,8 @@
 #include "platform/ProfileFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <vector>
-
 #include "platform/Errors.h"
+#include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 
 namespace kv {
 namespace {
@@ -22,21 +16,35 @@ struct Line {
   std::size_t next = 0;
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const std::size_t lf = text.find('\n', begin);
-    if (lf == std::string_view::npos) {
-      lines.push_back({begin, text.size(), text.size()});
-      break;
-    }
-    const std::size_t contentEnd = (lf > begin && text[lf - 1] == '\r') ? lf - 1 : lf;
-    lines.push_back({begin, contentEnd, lf + 1});
-    begin = lf + 1;
-  }
-  return lines;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the settings begin: after a UTF-8 byte-order mark, if there is one.
+std::size_t BodyStart(std::string_view text) {
+  return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
 }
+
+// Walks the lines of the text in place, one at a time.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text), begin_(BodyStart(text)) {}
+
+  // The next line, or nothing past the last one.
+  std::optional<Line> Next() {
+    if (begin_ >= text_.size()) return std::nullopt;
+    const std::size_t lf = text_.find('\n', begin_);
+    Line line{begin_, text_.size(), text_.size()};
+    if (lf != std::string_view::npos) {
+      line.contentEnd = (lf > begin_ && text_[lf - 1] == '\r') ? lf - 1 : lf;
+      line.next = lf + 1;
+    }
+    begin_ = line.next;
+    return line;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t begin_;
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -109,16 +117,17 @@ std::string CleanValue(std::string_view raw) {
 
 // Where a key line goes in the first section of that name: after its last
 // non-blank line, or after the section line itself.
-std::optional<ProfileEdit> PlanKeyInsertion(std::string_view text, const std::vector<Line>& lines,
-                                            std::string_view section, const std::string& keyLine) {
-  std::size_t i = 0;
-  while (i < lines.size() && !IsSectionLineOf(text, lines[i], section)) ++i;
-  if (i == lines.size()) return std::nullopt;
-  std::size_t last = i;
-  for (std::size_t j = i + 1; j < lines.size() && !SectionName(text, lines[j]); ++j) {
-    if (!IsBlankLine(text, lines[j])) last = j;
+std::optional<ProfileEdit> PlanKeyInsertion(std::string_view text, std::string_view section,
+                                            const std::string& keyLine) {
+  LineCursor lines(text);
+  std::optional<Line> line;
+  while ((line = lines.Next()) && !IsSectionLineOf(text, *line, section)) {
   }
-  const Line& after = lines[last];
+  if (!line) return std::nullopt;
+  Line after = *line;
+  while ((line = lines.Next()) && !SectionName(text, *line)) {
+    if (!IsBlankLine(text, *line)) after = *line;
+  }
   const std::string_view eol = LineEndOf(text);
   const bool hasLineEnd = after.next > after.contentEnd;
   return ProfileEdit{after.next, 0,
@@ -162,123 +171,27 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// The file's bytes: empty for a missing file, nothing for one that exists but
-// cannot be read (a folder, no permission).
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
-  std::optional<std::string> text("");
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) text.reset();
-    if (got <= 0) break;
-    text->append(buffer, static_cast<std::size_t>(got));
-  }
-  close(fd);
-  return text;
-}
-
-// The temporary file of one write: closed, and removed unless it has taken the
-// old file's place, whatever way the write ends.
-class TempFile {
- public:
-  explicit TempFile(const std::string& target) {
-    // A name of our own next to the target; O_EXCL makes sure no other file is
-    // ever overwritten, and the mode lets the umask decide as for any new file.
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-    created_ = fd_ >= 0;
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) close(fd_);
-    if (created_ && !committed_) unlink(path_.c_str());
-  }
-
-  bool IsOpen() const { return fd_ >= 0; }
-  const std::string& Path() const { return path_; }
-
-  bool WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
-
-  // Gives the new file the old one's permission bits, so that replacing the
-  // file does not change who may read it.
-  bool CopyModeFrom(const std::string& target) {
-    struct stat old {};
-    if (stat(target.c_str(), &old) != 0) return errno == ENOENT;
-    return fchmod(fd_, old.st_mode & 07777) == 0;
-  }
-
-  bool SyncAndClose() {
-    const bool synced = fsync(fd_) == 0;
-    const bool closed = close(fd_) == 0;
-    fd_ = -1;
-    return synced && closed;
-  }
-
-  bool RenameTo(const std::string& target) {
-    committed_ = rename(path_.c_str(), target.c_str()) == 0;
-    return committed_;
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool created_ = false;
-  bool committed_ = false;
-};
-
-// A score file kept behind a symbolic link stays a link: the write goes to the
-// file it points at.
-std::string WriteTarget(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error)) return path;
-  const auto resolved = std::filesystem::weakly_canonical(path, error);
-  return error ? path : resolved.string();
-}
-
-// Makes the rename itself durable; a folder that cannot be synced still holds
-// a whole file, old or new, so a failure here is no reason to report one.
-void SyncFolderOf(const std::string& target) {
-  const auto folder = std::filesystem::path(target).parent_path();
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 }  // namespace
 
 std::optional<ProfileValueSpan> FindProfileValue(std::string_view text, std::string_view section,
                                                  std::string_view key) {
   bool inSection = false;
-  for (const Line& line : SplitLines(text)) {
-    if (SectionName(text, line)) {
-      inSection = IsSectionLineOf(text, line, section);
+  LineCursor lines(text);
+  while (const auto line = lines.Next()) {
+    if (SectionName(text, *line)) {
+      inSection = IsSectionLineOf(text, *line, section);
     } else if (inSection) {
-      if (const auto value = KeyValue(text, line, key)) return value;
+      if (const auto value = KeyValue(text, *line, key)) return value;
     }
   }
   return std::nullopt;
 }
 
-std::string ReadProfileString(std::string_view text, std::string_view section,
-                              std::string_view key) {
+std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,
+                                             std::string_view key) {
   const auto span = FindProfileValue(text, section, key);
-  return span ? CleanValue(text.substr(span->offset, span->length)) : std::string();
+  if (!span) return std::nullopt;
+  return CleanValue(text.substr(span->offset, span->length));
 }
 
 ProfileEdit PlanProfileWrite(std::string_view text, std::string_view section, std::string_view key,
@@ -287,19 +200,16 @@ ProfileEdit PlanProfileWrite(std::string_view text, std::string_view section, st
     return {span->offset, span->length, std::string(value)};
   }
   const std::string keyLine = std::string(key) + "=" + std::string(value);
-  const auto lines = SplitLines(text);
-  if (auto insertion = PlanKeyInsertion(text, lines, section, keyLine)) return *insertion;
+  if (auto insertion = PlanKeyInsertion(text, section, keyLine)) return *insertion;
   const std::string eol(LineEndOf(text));
-  std::string added = (text.empty() || EndsWithLineEnd(text)) ? "" : eol;
+  const bool atLineStart = BodyStart(text) == text.size() || EndsWithLineEnd(text);
+  std::string added = atLineStart ? "" : eol;
   added.append("[").append(section).append("]").append(eol).append(keyLine).append(eol);
   return {text.size(), 0, added};
 }
 
-std::string ApplyProfileEdit(std::string_view text, const ProfileEdit& edit) {
-  std::string result(text.substr(0, edit.offset));
-  result += edit.inserted;
-  result += text.substr(edit.offset + edit.removed);
-  return result;
+std::array<std::string_view, 3> ProfileEdit::Pieces(std::string_view text) const {
+  return {text.substr(0, offset), inserted, text.substr(offset + removed)};
 }
 
 std::int32_t ParseProfileInteger(std::string_view text, std::int32_t defaultValue) {
@@ -314,24 +224,12 @@ std::int32_t ParseProfileInteger(std::string_view text, std::int32_t defaultValu
   return value.value_or(defaultValue);
 }
 
-void ReplaceFileContents(const std::string& path, std::string_view contents,
-                         const BeforeReplaceHook& beforeReplace) {
-  const std::string target = WriteTarget(path);
-  TempFile temp(target);
-  const bool written =
-      temp.IsOpen() && temp.WriteAll(contents) && temp.CopyModeFrom(target) && temp.SyncAndClose();
-  if (written && beforeReplace) beforeReplace(temp.Path());
-  if (!written || !temp.RenameTo(target)) throw WriteError("Unable to write to " + path);
-  SyncFolderOf(target);
-}
-
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-  // Like the private-profile functions, an unreadable file reads as empty.
-  const std::string text = ReadWholeFile(path_).value_or("");
-  const auto span = FindProfileValue(text, section, key);
-  if (!span) return std::string(defaultValue);
-  return CleanValue(std::string_view(text).substr(span->offset, span->length));
+  // Like the private-profile functions, a file that cannot be read reads as
+  // empty; ReadRegularFile leaves no bytes then.
+  return ReadProfileString(ReadRegularFile(path_).bytes, section, key)
+      .value_or(std::string(defaultValue));
 }
 
 std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
@@ -342,9 +240,10 @@ std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   // A file we cannot read is one we could only replace by losing its contents.
-  const auto text = ReadWholeFile(path_);
-  if (!text) throw WriteError("Unable to write to " + path_);
-  ReplaceFileContents(path_, ApplyProfileEdit(*text, PlanProfileWrite(*text, section, key, value)));
+  const RegularFileRead file = ReadRegularFile(path_);
+  if (!file.Ok() && !file.missing) throw WriteError("Unable to write to " + path_);
+  const ProfileEdit edit = PlanProfileWrite(file.bytes, section, key, value);
+  ReplaceFileContents(path_, edit.Pieces(file.bytes));
 }
 
 void ProfileFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

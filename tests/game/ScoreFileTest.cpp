@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <ostream>
 
 #include "IniFolder.h"
+#include "SpecialFiles.h"
 #include "game/ScoreFile.h"
 #include "platform/Errors.h"
 
@@ -104,6 +106,60 @@ TEST_F(ScoreFileFolder, SaveIntoAnUnwritablePlaceNamesTheScoreFile) {
     FAIL() << "no error";
   } catch (const WriteError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+  }
+}
+
+// What stands in the score file's place is left as it is: the read finds no
+// score and the write fails at once, even for a pipe that nobody writes.
+class ScoreFileNotRegular : public ScoreFileFolder,
+                            public ::testing::WithParamInterface<test::SpecialKind> {};
+
+TEST_P(ScoreFileNotRegular, ReadsAsAbsentAndRefusesTheWrite) {
+  if (!test::MakeSpecial(GetParam(), path_)) GTEST_SKIP() << "cannot make one here";
+  const mode_t type = test::TypeAt(path_);
+  const std::string path = path_;
+  EXPECT_EQ(test::RunWithHangGuard([&path] {
+              GameState state;
+              state.hiscore = 5;
+              LoadHiscore(state, path);
+              return state.hiscore == 5;
+            }),
+            test::ChildEnd::Passed);
+  EXPECT_EQ(test::RunWithHangGuard([&path] {
+              try {
+                SaveHiscore(GameState{}, path);
+              } catch (const WriteError& error) {
+                EXPECT_EQ(error.what(), "Unable to write to " + path);
+                return error.what() == "Unable to write to " + path;
+              }
+              return false;
+            }),
+            test::ChildEnd::Passed);
+  EXPECT_EQ(test::TypeAt(path_), type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScoreFileNotRegular, ::testing::ValuesIn(test::kSpecialKinds));
+
+// Tests run as root, whom no permission bit stops, so this also shows that the
+// file's own bits are heeded and not only what the system would allow us.
+TEST_F(ScoreFileFolder, AReadOnlyScoreFileStaysAsItIs) {
+  const std::string old = "[Score]\nHiscore=7\n";
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    Store(old);
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    GameState state;
+    state.hiscore = 900;
+    try {
+      SaveHiscore(state, path_);
+      ADD_FAILURE() << "no error for mode " << std::oct << mode;
+    } catch (const WriteError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + path_);
+    }
+    EXPECT_EQ(Stored(), old);
+    struct stat info {};
+    ASSERT_EQ(stat(path_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,16 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class ProfileFolder : public test::IniFolder {
- protected:
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-};
+using ProfileFolder = test::IniFolder;
 
 // ---- The conversion of a value text to an integer ----
 
@@ -136,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Other]\nx=1\n[Score]\nHiscore=350\n"},
         FileCase{"MissingSectionCrLf", "[Other]\r\nx=1", kDefault,
                  "[Other]\r\nx=1\r\n[Score]\r\nHiscore=350\r\n"},
-        FileCase{"EmptyFile", "", kDefault, "[Score]\nHiscore=350\n"}),
+        FileCase{"EmptyFile", "", kDefault, "[Score]\nHiscore=350\n"},
+        FileCase{"ByteOrderMark", "\xEF\xBB\xBF[Score]\r\nHiscore=12\r\n", 12,
+                 "\xEF\xBB\xBF[Score]\r\nHiscore=350\r\n"},
+        FileCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", kDefault,
+                 "\xEF\xBB\xBF[Score]\nHiscore=350\n"},
+        FileCase{"ByteOrderMarkOnlyAtTheStart", "[Other]\n\xEF\xBB\xBF[Score]\nHiscore=4\n",
+                 kDefault, "[Other]\n\xEF\xBB\xBF[Score]\nHiscore=4\n[Score]\nHiscore=350\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileFolder, ANewFileHoldsTheSectionAndTheKey) {
@@ -177,13 +173,39 @@ TEST_F(ProfileFolder, WriteKeepsPermissionBitsAndNewFilesFollowTheUmask) {
   EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions() & fs::perms::mask), 0644u);
 }
 
+// The link stays a link and the write goes to the file at the end of it,
+// which is made when it is missing.
 TEST_F(ProfileFolder, WriteThroughASymbolicLinkUpdatesItsTarget) {
-  const fs::path real = folder_ / "real.ini";
-  std::ofstream(real) << "[Score]\nHiscore=1\n";
-  fs::create_symlink(real, path_);
-  ProfileFile(path_).WriteInteger("Score", "Hiscore", 9);
+  struct LinkCase {
+    const char* name;
+    const char* targetBefore;  // nullptr: the link dangles
+    const char* targetAfter;
+  };
+  const LinkCase cases[] = {
+      {"existing target", "; kept\n[Score]\nHiscore=1\n", "; kept\n[Score]\nHiscore=9\n"},
+      {"missing target", nullptr, "[Score]\nHiscore=9\n"},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path real = folder_ / "real.ini";
+    fs::remove(real);
+    fs::remove(path_);
+    if (c.targetBefore) std::ofstream(real) << c.targetBefore;
+    fs::create_symlink("real.ini", path_);
+    ProfileFile(path_).WriteInteger("Score", "Hiscore", 9);
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(fs::read_symlink(path_), "real.ini");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+    EXPECT_EQ(Stored(), c.targetAfter);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"kervandal.ini", "real.ini"}));
+  }
+}
+
+TEST_F(ProfileFolder, ALoopOfLinksIsAFailedWrite) {
+  fs::create_symlink("kervandal.ini", path_);
+  EXPECT_EQ(ProfileFile(path_).ReadInteger("Score", "Hiscore", kDefault), kDefault);
+  EXPECT_THROW(ProfileFile(path_).WriteInteger("Score", "Hiscore", 1), WriteError);
   EXPECT_TRUE(fs::is_symlink(path_));
-  EXPECT_EQ(Stored(), "[Score]\nHiscore=9\n");
 }
 
 // ---- Failing and interrupted writes ----
@@ -205,53 +227,7 @@ TEST_F(ProfileFolder, FailedWriteNamesTheFileAndLeavesNoTemporaryFile) {
       EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
     }
   }
-  auto entries = FolderEntries();
-  std::sort(entries.begin(), entries.end());
-  EXPECT_EQ(entries, (std::vector<std::string>{"plain", "taken.ini"}));
-}
-
-TEST_F(ProfileFolder, FailedRenameRemovesTheTemporaryFile) {
-  Store("old");
-  // A folder takes the file's place while the write is under way, so the
-  // final rename fails after the temporary file has been written.
-  auto replaceByFolder = [&](const std::string&) {
-    fs::remove(path_);
-    fs::create_directories(fs::path(path_) / "inside");
-  };
-  EXPECT_THROW(ReplaceFileContents(path_, "new", replaceByFolder), WriteError);
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kervandal.ini"});
-  EXPECT_TRUE(fs::is_directory(path_));
-}
-
-using ProfileFolderDeathTest = ProfileFolder;
-
-TEST_F(ProfileFolderDeathTest, KilledBeforeTheRenameLeavesTheOldFileWhole) {
-  const std::string old = "; mine\n[Score]\nHiscore=4242\n";
-  Store(old);
-  const std::string replacement = "[Score]\nHiscore=1\n" + std::string(100000, ';') + "\n";
-  // The child process dies with the new contents on disk under the temporary
-  // name, the moment a power cut would do the most harm.
-  EXPECT_EXIT(
-      ReplaceFileContents(path_, replacement, [](const std::string&) { std::raise(SIGKILL); }),
-      ::testing::KilledBySignal(SIGKILL), "");
-  EXPECT_EQ(Stored(), old);
-  EXPECT_EQ(ProfileFile(path_).ReadInteger("Score", "Hiscore", 0), 4242);
-
-  ProfileFile(path_).WriteInteger("Score", "Hiscore", 7);
-  EXPECT_EQ(Stored(), "; mine\n[Score]\nHiscore=7\n");
-}
-
-TEST_F(ProfileFolder, TheTemporaryFileIsCompleteBeforeItReplacesTheOld) {
-  Store("old");
-  std::string seen;
-  ReplaceFileContents(path_, "new contents", [&](const std::string& tempPath) {
-    EXPECT_EQ(fs::path(tempPath).parent_path(), folder_);
-    std::ifstream in(tempPath, std::ios::binary);
-    seen.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    EXPECT_EQ(Stored(), "old");
-  });
-  EXPECT_EQ(seen, "new contents");
-  EXPECT_EQ(Stored(), "new contents");
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"plain", "taken.ini"}));
 }
 
 }  // namespace
