@@ -1,0 +1,159 @@
+// Peak memory of reading the game's files: loading BMP files, among them one
+// whose header asks for far more pixels than its runs could fill, and reading
+// and rewriting a 50 MB settings file of empty lines. Each case runs once and
+// reports the rise of the process's peak resident memory over what it held
+// before (peak_MiB) beside its goal (goal_MiB); a case over its goal is marked
+// as an error.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Bmp.h"
+#include "platform/Errors.h"
+#include "platform/Image.h"
+#include "platform/ProfileFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// A field of /proc/self/status, in bytes.
+double StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024;
+  }
+  return 0;
+}
+
+// Runs step once and gives how far the peak resident memory rose above the
+// memory held before it. Writing 5 to clear_refs starts a new peak.
+double PeakRise(const std::function<void()>& step) {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = StatusBytes("VmRSS");
+  step();
+  return StatusBytes("VmHWM") - before;
+}
+
+void Report(benchmark::State& state, double peak, double goal) {
+  state.counters["peak_MiB"] = peak / kMiB;
+  state.counters["goal_MiB"] = goal / kMiB;
+  if (peak >= goal) state.SkipWithError("peak memory over the goal");
+}
+
+// A scratch folder for the files the cases read, removed at the end.
+struct Scratch {
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "kv-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
+  }
+  ~Scratch() { fs::remove_all(folder); }
+  std::string Put(const std::string& name, const std::string& bytes) const {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  fs::path folder;
+};
+
+const Scratch& Folder() {
+  static const Scratch scratch;
+  return scratch;
+}
+
+void PutLe(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+// A BMP file with a 40-byte header, the given colour table and pixel data.
+std::string BmpFile(std::int32_t width, std::int32_t height, int bitCount,
+                    std::uint32_t compression, int paletteEntries, const std::string& pixels) {
+  const std::uint32_t offset = 14 + 40 + 4 * paletteEntries;
+  std::string out = "BM";
+  PutLe(out, offset + static_cast<std::uint32_t>(pixels.size()), 4);
+  PutLe(out, 0, 4);
+  PutLe(out, offset, 4);
+  for (const std::uint32_t field :
+       {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) {
+    PutLe(out, field, 4);
+  }
+  PutLe(out, 1, 2);
+  PutLe(out, bitCount, 2);
+  PutLe(out, compression, 4);
+  PutLe(out, static_cast<std::uint32_t>(pixels.size()), 4);
+  PutLe(out, 0, 16);
+  for (int i = 0; i < paletteEntries; ++i) PutLe(out, 0x00FF8040u + i, 4);
+  return out + pixels;
+}
+
+// 2 MiB of 255-pixel runs under a header asking for 16384 x 16384 pixels:
+// 1 GiB of picture that the runs could never fill.
+std::string RleAskingTooMuch() {
+  std::string runs;
+  for (int i = 0; i < (1 << 20); ++i) runs += "\xFF\x01";
+  runs += std::string("\x00\x01", 2);
+  return BmpFile(16384, 16384, 8, 1, 256, runs);
+}
+
+void BM_LoadBmp(benchmark::State& state, const std::string& name,
+                const std::function<std::string()>& make) {
+  const std::string path = Folder().Put(name, make());
+  const auto fileSize = fs::file_size(path);
+  double peak = 0;
+  for (auto _ : state) {
+    peak = PeakRise([&path] {
+      try {
+        benchmark::DoNotOptimize(kv::LoadBmp(path));
+      } catch (const kv::InvalidGraphicError&) {
+      }
+    });
+  }
+  Report(state, peak, static_cast<double>(kv::BmpMemoryBudget(fileSize)));
+  fs::remove(path);
+}
+
+// 50 MB of empty lines, the entry missing: the read walks every line, and the
+// write walks them again and adds the section at the end.
+constexpr std::size_t kSettingsSize = 50'000'000;
+constexpr double kSettingsGoal = 150e6;
+
+void BM_SettingsFile(benchmark::State& state, bool rewrite) {
+  const std::string path = Folder().Put("big.ini", std::string(kSettingsSize, '\n'));
+  double peak = 0;
+  for (auto _ : state) {
+    peak = PeakRise([&] {
+      kv::ProfileFile file(path);
+      if (rewrite) {
+        file.WriteInteger("Score", "Hiscore", 350);
+      } else {
+        benchmark::DoNotOptimize(file.ReadInteger("Score", "Hiscore", 0));
+      }
+    });
+  }
+  Report(state, peak, kSettingsGoal);
+  fs::remove(path);
+}
+
+BENCHMARK_CAPTURE(BM_LoadBmp, TileSheet256, "sheet.bmp", [] {
+  return BmpFile(256, 256, 24, 0, 0, std::string(256 * 256 * 3, 'x'));
+})->Iterations(1);
+BENCHMARK_CAPTURE(BM_LoadBmp, Rgb24_8192x2048, "large.bmp", [] {
+  return BmpFile(8192, 2048, 24, 0, 0, std::string(8192 * 2048 * 3, 'x'));
+})->Iterations(1);
+BENCHMARK_CAPTURE(BM_LoadBmp, RleAskingFor16384x16384, "rle.bmp", RleAskingTooMuch)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SettingsFile, Read50MB, false)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SettingsFile, Rewrite50MB, true)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
