@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/GameSession.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "game/Controls.h"
@@ -9,6 +11,7 @@
 #include "game/Terrain.h"
 #include "game/Tick.h"
 #include "platform/Bmp.h"
+#include "platform/FileLocations.h"
 
 namespace kv {
 
@@ -77,7 +80,11 @@ void GameSession::Start() {
   Run([this] { StartRound(state_, *this); });
 }
 
-void GameSession::SaveHiscore() const { kv::SaveHiscore(state_, setup_.scoreFile.value()); }
+void GameSession::SaveHiscore() const {
+  const std::string& scoreFile = setup_.scoreFile.value();
+  if (setup_.scoreFolders == MissingFolders::Create) CreateFoldersAbove(scoreFile);
+  kv::SaveHiscore(state_, scoreFile);
+}
 
 Outcome GameSession::Run(const std::function<void()>& steps) {
   try {

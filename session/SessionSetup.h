@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a game finds its tile sheet and keeps its best score. The caller
 // decides: the game window passes the program's own places, kervandal-sim what
@@ -9,6 +10,9 @@
 
 namespace kv {
 
+// What a save does when the score file's folder is missing.
+enum class MissingFolders { Fail, Create };
+
 struct SessionSetup {
   // The sheet's full path; a load error names the file by it.
   std::string tileSheet;
@@ -16,6 +20,9 @@ struct SessionSetup {
   // startingHiscore and keeps its best score in memory only.
   std::optional<std::string> scoreFile;
   std::int32_t startingHiscore = 0;
+  // The game makes the player's data folder on its first close; a folder
+  // named on a command line or by a test must already be there.
+  MissingFolders scoreFolders = MissingFolders::Fail;
 };
 
 }  // namespace kv

@@ -1,17 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ProgramFiles.h"
 
 #include <filesystem>
 
 #include "game/ScoreFile.h"
 #include "platform/ExecutablePath.h"
+#include "platform/FileLocations.h"
 #include "render/TileSheet.h"
 
 namespace kv {
 
 SessionSetup ProgramFiles() {
   SessionSetup setup;
-  setup.tileSheet = TileSheetPath(std::filesystem::current_path().string());
-  setup.scoreFile = ScoreFilePath(ExecutablePath());
+  const std::string executable = ExecutablePath();
+  setup.tileSheet = TileSheetPath(
+      FindTileSheetDirectory(kTileSheetName, std::filesystem::current_path().string(), executable));
+  setup.scoreFile =
+      ChooseScoreFile(ScoreFilePath(executable), UserFoldersFromEnvironment(), IsFolderWritable);
+  setup.scoreFolders = MissingFolders::Create;
   return setup;
 }
 

@@ -1,10 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures kervandal-sim writes: the frame is the last composed one, and
 // the sheet and mask are the ones the game draws with.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
 
+#include "IniFolder.h"
 #include "platform/Bmp.h"
 #include "session/GameSession.h"
 #include "tools/sim/SessionPictures.h"
@@ -58,6 +65,46 @@ TEST_F(SessionTest, SheetIsTheFileAndMaskIsBlackExactlyAtPureWhite) {
     }
   }
 }
+
+// ---- The score file's folder at close ----
+
+struct FolderCase {
+  MissingFolders folders;
+  Outcome outcome;
+  friend void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << (c.folders == MissingFolders::Create ? "create" : "fail");
+  }
+};
+
+class ScoreFolderTable : public test::IniFolder,
+                         public ::testing::WithParamInterface<FolderCase> {};
+
+// The game's own data folder may not exist before its first close; a folder
+// named on the command line must, or the write fails naming the file.
+TEST_P(ScoreFolderTable, MakesMissingFoldersOnlyWhenAsked) {
+  const std::filesystem::path file = folder_ / "data" / "kervandal" / "kervandal.ini";
+  std::ostringstream err;
+  SimHost host(err);
+  SessionSetup setup{kTestSheet, file.string(), 0};
+  setup.scoreFolders = GetParam().folders;
+  GameSession session(setup, host);
+  session.Create();
+  session.MutableState().hiscore = 250;
+  session.Close();
+
+  EXPECT_EQ(session.Health(), GetParam().outcome) << err.str();
+  if (GetParam().outcome == Outcome::Done) {
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Score]\nHiscore=250\n");
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
+    EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ScoreFolderTable,
+                         ::testing::Values(FolderCase{MissingFolders::Create, Outcome::Done},
+                                           FolderCase{MissingFolders::Fail, Outcome::Failed}));
 
 }  // namespace
 }  // namespace kv::sim

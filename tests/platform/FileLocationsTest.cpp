@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "IniFolder.h"
+#include "platform/Errors.h"
+#include "platform/FileLocations.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The installed data folder ----
+
+// The build's own install folders, absolute and as the build computed them.
+TEST(InstalledDataDirectory, LeadsFromTheProgramFolderToTheDataFolder) {
+  const fs::path bin(KV_TEST_INSTALL_BINDIR);
+  const fs::path data(KV_TEST_INSTALL_DATADIR);
+  EXPECT_EQ(fs::path(InstalledDataDirectory((bin / "kervandal").string())), data);
+}
+
+TEST(InstalledDataDirectory, MovesWithTheWholeInstall) {
+  // The same layout below another prefix: only the prefix differs.
+  const fs::path prefix(KV_TEST_INSTALL_PREFIX);
+  const fs::path moved("/opt/moved/here");
+  const fs::path bin = moved / fs::path(KV_TEST_INSTALL_BINDIR).lexically_relative(prefix);
+  const fs::path data = moved / fs::path(KV_TEST_INSTALL_DATADIR).lexically_relative(prefix);
+  EXPECT_EQ(fs::path(InstalledDataDirectory((bin / "kervandal").string())), data);
+}
+
+// ---- The tile sheet ----
+
+enum class SheetIn { Nowhere, WorkingDirectory, Installed, Both };
+enum class Found { WorkingDirectory, Installed };
+
+struct SheetCase {
+  SheetIn sheet;
+  Found expected;
+  friend void PrintTo(const SheetCase& c, std::ostream* out) {
+    constexpr const char* kNames[] = {"nowhere", "working directory", "installed", "both"};
+    *out << "sheet " << kNames[static_cast<int>(c.sheet)];
+  }
+};
+
+// A working directory and an install in a fresh folder: the executable's
+// file itself need not exist, the look-up only reads its path.
+class TileSheetLookup : public test::IniFolder, public ::testing::WithParamInterface<SheetCase> {
+ protected:
+  void PlaceSheet(const fs::path& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "Dax_K.bmp") << "BM";
+  }
+};
+
+TEST_P(TileSheetLookup, PrefersTheWorkingDirectoryThenTheInstall) {
+  const std::string working = (folder_ / "elsewhere").string();
+  const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
+  const std::string installed = InstalledDataDirectory(executable);
+  fs::create_directories(working);
+  const SheetIn sheet = GetParam().sheet;
+  if (sheet == SheetIn::WorkingDirectory || sheet == SheetIn::Both) PlaceSheet(working);
+  if (sheet == SheetIn::Installed || sheet == SheetIn::Both) PlaceSheet(installed);
+
+  const std::string expected = GetParam().expected == Found::Installed ? installed : working;
+  EXPECT_EQ(FindTileSheetDirectory("Dax_K.bmp", working, executable), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TileSheetLookup,
+    ::testing::Values(SheetCase{SheetIn::WorkingDirectory, Found::WorkingDirectory},
+                      SheetCase{SheetIn::Both, Found::WorkingDirectory},
+                      SheetCase{SheetIn::Installed, Found::Installed},
+                      // The error then names the file a player can put in place.
+                      SheetCase{SheetIn::Nowhere, Found::WorkingDirectory}));
+
+// ---- The score file ----
+
+enum class Beside { Missing, Exists };
+enum class Folder { ReadOnly, Writable };
+enum class UserFile { Missing, Exists };
+enum class DataHome { Unset, Set, Relative };
+enum class Home { Known, Unknown };
+enum class Chosen { Beside, DataHome, HomeDefault };
+
+struct ScoreCase {
+  const char* name;
+  Beside beside;
+  Folder folder;
+  UserFile userFile;
+  DataHome dataHome;
+  Home home;
+  Chosen expected;
+  friend void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// An executable's folder, a home and an XDG data folder in a fresh folder.
+// Tests run as root, who may write anywhere, so writability is decided by the
+// case and handed in as the probe.
+class ScoreFileLookup : public test::IniFolder, public ::testing::WithParamInterface<ScoreCase> {
+ protected:
+  void SetUp() override {
+    test::IniFolder::SetUp();
+    bin_ = folder_ / "games";
+    home_ = folder_ / "home";
+    dataHome_ = folder_ / "xdg-data";
+    fs::create_directories(bin_);
+    fs::create_directories(home_);
+  }
+
+  fs::path bin_, home_, dataHome_;
+};
+
+TEST_P(ScoreFileLookup, KeepsTheScoreBesideTheProgramOrInTheUsersDataFolder) {
+  const ScoreCase& c = GetParam();
+  const fs::path beside = bin_ / "kervandal.ini";
+  if (c.beside == Beside::Exists) std::ofstream(beside) << "[Score]\nHiscore=10\n";
+  const fs::path home = c.home == Home::Known ? home_ : fs::path();
+  std::string dataHome;
+  if (c.dataHome == DataHome::Set) dataHome = dataHome_.string();
+  if (c.dataHome == DataHome::Relative) dataHome = "relative/data";
+  const fs::path userData = c.dataHome == DataHome::Set ? dataHome_ : home_ / ".local/share";
+  if (c.userFile == UserFile::Exists) {
+    fs::create_directories(userData / "kervandal");
+    std::ofstream(userData / "kervandal" / "kervandal.ini") << "[Score]\nHiscore=20\n";
+  }
+  // Writable only for the executable's own folder, so a probe of any other
+  // folder shows up as a wrong choice.
+  const FolderWritable writable = [&](const std::string& folder) {
+    return c.folder == Folder::Writable && fs::path(folder) == bin_;
+  };
+
+  const std::string chosen =
+      ChooseScoreFile(beside.string(), UserFolders{dataHome, home.string()}, writable);
+
+  const fs::path expected = c.expected == Chosen::Beside ? beside
+                            : c.expected == Chosen::DataHome
+                                ? dataHome_ / "kervandal" / "kervandal.ini"
+                                : home_ / ".local/share/kervandal/kervandal.ini";
+  EXPECT_EQ(fs::path(chosen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ScoreFileLookup,
+    ::testing::Values(
+        ScoreCase{"existing file in a read-only folder", Beside::Exists, Folder::ReadOnly,
+                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
+        ScoreCase{"no file in a writable folder", Beside::Missing, Folder::Writable,
+                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
+        ScoreCase{"read-only, no user file, XDG_DATA_HOME set", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Missing, DataHome::Set, Home::Known, Chosen::DataHome},
+        ScoreCase{"read-only, user file, XDG_DATA_HOME set", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::DataHome},
+        ScoreCase{"read-only, no user file, XDG_DATA_HOME unset", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Missing, DataHome::Unset, Home::Known, Chosen::HomeDefault},
+        ScoreCase{"read-only, user file, XDG_DATA_HOME unset", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Exists, DataHome::Unset, Home::Known, Chosen::HomeDefault},
+        // The XDG rules ignore a relative path as invalid.
+        ScoreCase{"read-only, XDG_DATA_HOME relative", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Missing, DataHome::Relative, Home::Known, Chosen::HomeDefault},
+        ScoreCase{"read-only, XDG_DATA_HOME set, no home", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Missing, DataHome::Set, Home::Unknown, Chosen::DataHome},
+        // Nowhere else to go: the write fails and its error box names the file.
+        ScoreCase{"read-only, neither XDG_DATA_HOME nor home", Beside::Missing, Folder::ReadOnly,
+                  UserFile::Missing, DataHome::Unset, Home::Unknown, Chosen::Beside}));
+
+// ---- The environment and the system ----
+
+// Sets or removes one environment variable for a test and restores it after.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(UserFoldersFromEnvironment, ReadsXdgDataHomeAndHome) {
+  {
+    const ScopedVariable dataHome("XDG_DATA_HOME", "/srv/data");
+    const ScopedVariable home("HOME", "/srv/home");
+    const UserFolders folders = UserFoldersFromEnvironment();
+    EXPECT_EQ(folders.xdgDataHome, "/srv/data");
+    EXPECT_EQ(folders.home, "/srv/home");
+  }
+  {
+    // Without HOME the user database still knows the home folder.
+    const ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
+    const ScopedVariable home("HOME", nullptr);
+    const UserFolders folders = UserFoldersFromEnvironment();
+    EXPECT_EQ(folders.xdgDataHome, "");
+    EXPECT_TRUE(fs::path(folders.home).is_absolute()) << folders.home;
+  }
+}
+
+using FolderProbe = test::IniFolder;
+
+TEST_F(FolderProbe, AFolderThatIsMissingIsNotWritable) {
+  EXPECT_TRUE(IsFolderWritable(folder_.string()));
+  EXPECT_FALSE(IsFolderWritable((folder_ / "missing").string()));
+}
+
+TEST_F(FolderProbe, CreatesTheMissingFoldersPrivately) {
+  const fs::path file = folder_ / "data" / "kervandal" / "kervandal.ini";
+  CreateFoldersAbove(file.string());
+  for (const fs::path& folder : {folder_ / "data", folder_ / "data" / "kervandal"}) {
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+  EXPECT_FALSE(fs::exists(file));
+  // Existing folders are fine and stay as they are.
+  fs::permissions(folder_ / "data", fs::perms::owner_all | fs::perms::group_read);
+  CreateFoldersAbove(file.string());
+  EXPECT_EQ(fs::status(folder_ / "data").permissions(),
+            fs::perms::owner_all | fs::perms::group_read);
+}
+
+TEST_F(FolderProbe, AFolderThatCannotBeMadeFailsNamingTheFile) {
+  // A plain file where a folder should go stops even root.
+  std::ofstream(folder_ / "data") << "not a folder";
+  const std::string file = (folder_ / "data" / "kervandal" / "kervandal.ini").string();
+  try {
+    CreateFoldersAbove(file);
+    FAIL() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + file);
+  }
+}
+
+}  // namespace
+}  // namespace kv
