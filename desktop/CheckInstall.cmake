@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the desktop component into CHECK_DIR/prefix and checks that every
 # file lands where the desktop looks for it, with the launcher pointing at the
-# installed game and tile sheet. Expects BUILD_DIR, CHECK_DIR and APP_ID.
+# installed game. Expects BUILD_DIR, CHECK_DIR, APP_ID, ICON_SIZES and DATADIR
+# (the game's data folder below the prefix).
 set(prefix "${CHECK_DIR}/prefix")
 file(REMOVE_RECURSE "${CHECK_DIR}")
 execute_process(
@@ -11,22 +12,39 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(file share/kervandal/Dax_K.bmp share/applications/${APP_ID}.desktop
-             share/icons/hicolor/32x32/apps/kervandal.png share/metainfo/${APP_ID}.metainfo.xml)
+foreach(file ${DATADIR}/Dax_K.bmp share/applications/${APP_ID}.desktop
+             share/metainfo/${APP_ID}.metainfo.xml)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
 
 file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" launcher)
-foreach(line "Exec=${prefix}/bin/kervandal" "Path=${prefix}/share/kervandal" "Icon=kervandal")
+foreach(line "Exec=${prefix}/bin/kervandal" "Icon=kervandal")
   if(NOT line IN_LIST launcher)
     message(FATAL_ERROR "the launcher lacks the line ${line}")
   endif()
 endforeach()
-
-# A PNG of 32 x 32 pixels: the signature, then the header's width and height.
-file(READ "${prefix}/share/icons/hicolor/32x32/apps/kervandal.png" png HEX LIMIT 24)
-if(NOT png STREQUAL "89504e470d0a1a0a0000000d494844520000002000000020")
-  message(FATAL_ERROR "the icon is not a 32 x 32 PNG: ${png}")
+# The game finds its data by itself, wherever it is started.
+list(FILTER launcher INCLUDE REGEX "^Path=")
+if(launcher)
+  message(FATAL_ERROR "the launcher still sets a working folder: ${launcher}")
 endif()
+
+# Each icon a PNG of its size: the signature, then the header's width and height.
+foreach(size IN LISTS ICON_SIZES)
+  set(icon "${prefix}/share/icons/hicolor/${size}x${size}/apps/kervandal.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "not installed: the ${size} pixel icon")
+  endif()
+  file(READ "${icon}" png HEX LIMIT 24)
+  math(EXPR side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${side}" 2 -1 side)
+  string(LENGTH "${side}" digits)
+  math(EXPR zeros "8 - ${digits}")
+  string(REPEAT "0" ${zeros} pad)
+  set(expected "89504e470d0a1a0a0000000d49484452${pad}${side}${pad}${side}")
+  if(NOT png STREQUAL expected)
+    message(FATAL_ERROR "the ${size} pixel icon is not a ${size} x ${size} PNG: ${png}")
+  endif()
+endforeach()

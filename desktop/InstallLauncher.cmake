@@ -12,7 +12,6 @@ endfunction()
 kv_installed_dir(kv_bindir "${KV_BINDIR}")
 kv_installed_dir(kv_datadir "${KV_DATADIR}")
 set(KV_INSTALLED_BINARY "${kv_bindir}/kervandal")
-set(KV_INSTALLED_SHEET_DIR "${kv_datadir}/kervandal")
 configure_file("${KV_TEMPLATE}" "${KV_STAGE}/${KV_APP_ID}.desktop" @ONLY)
 file(INSTALL DESTINATION "${kv_datadir}/applications" TYPE FILE
      FILES "${KV_STAGE}/${KV_APP_ID}.desktop")

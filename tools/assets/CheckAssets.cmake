@@ -7,7 +7,7 @@ execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "kv-make-assets failed: ${result}")
 endif()
-foreach(name Dax_K.bmp icon.bmp tank_title.bmp tank_about.bmp)
+foreach(name Dax_K.bmp icon.bmp icon16.bmp tank_title.bmp tank_about.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${name} ${COMMITTED}/${name}
                   RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSheetSize = 256;
 constexpr int kPictureSize = 32;
+constexpr int kSmallIconSize = 16;
 
 // Top-left sheet pixels of the three sprites' 2 x 2 blocks of cells.
 constexpr int kTankX = 0, kTankY = 48;
@@ -52,6 +53,15 @@ void PaintIconShell(Image& icon, int x, int y, Rgb body, Rgb shade) {
            {{'K', kIconBlack}, {'b', body}, {'s', shade}, {'W', kIconWhite}, {'g', kIconGrey}});
 }
 
+// The same shell drawn small for the 16-pixel icon, 15 x 5: too few pixels for
+// the rear band, so only the outline, a highlight, the body and its shade.
+void PaintSmallIconShell(Image& icon, int x, int y, Rgb body, Rgb shade) {
+  PaintMap(icon, x, y,
+           {"...KKKKKKKKK...", "gg.KWWWWWWWWKK.", "...KbbbbbbbbbbK", "gg.KssssssssKK.",
+            "...KKKKKKKKK..."},
+           {{'K', kIconBlack}, {'b', body}, {'s', shade}, {'W', kIconWhite}, {'g', kIconGrey}});
+}
+
 }  // namespace
 
 Image MakeTileSheet() {
@@ -68,6 +78,15 @@ Image MakeIcon() {
   PaintIconShell(icon, 2, 4, kIconRed, kIconMaroon);
   PaintIconShell(icon, 2, 19, kIconBlue, kIconNavy);
   MirrorX(icon, {0, 19, kPictureSize, 28});
+  return icon;
+}
+
+Image MakeSmallIcon() {
+  Image icon(kSmallIconSize, kSmallIconSize);
+  icon.Fill(kIconSilver);
+  PaintSmallIconShell(icon, 1, 2, kIconRed, kIconMaroon);
+  PaintSmallIconShell(icon, 1, 9, kIconBlue, kIconNavy);
+  MirrorX(icon, {0, 9, kSmallIconSize, 14});
   return icon;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures kv-make-assets writes: the tile sheet, the program's icon and
-// the two tank pictures of the title screen and the About window.
+// The pictures kv-make-assets writes: the tile sheet, the program's icon (in two
+// sizes) and the two tank pictures of the title screen and the About window.
 
 #include "platform/Image.h"
 
@@ -13,6 +13,10 @@ Image MakeTileSheet();
 // 32 x 32 in the sixteen classic colours: a red shell flying right above a
 // blue one flying left, on grey.
 Image MakeIcon();
+
+// 16 x 16: the icon drawn again for the smallest sizes of the desktop's icon
+// theme, where halving the large one would lose its one-pixel outlines.
+Image MakeSmallIcon();
 
 // 32 x 32: the tank, gun up, on the given ground.
 Image MakeTankPicture(Rgb ground);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   try {
     kv::SaveBmp24(kv::art::MakeTileSheet(), folder + "/Dax_K.bmp");
     kv::SaveBmp24(kv::art::MakeIcon(), folder + "/icon.bmp");
+    kv::SaveBmp24(kv::art::MakeSmallIcon(), folder + "/icon16.bmp");
     kv::SaveBmp24(kv::art::MakeTankPicture(kTitleOlive), folder + "/tank_title.bmp");
     kv::SaveBmp24(kv::art::MakeTankPicture(kAboutRed), folder + "/tank_about.bmp");
   } catch (const std::exception& error) {
