@@ -151,6 +151,11 @@ launcher="$scratch/root/usr/share/applications/io.github.kervandal.kervandal.des
 grep -qx 'Exec=/usr/games/kervandal' "$launcher" || fail "the launcher names another program"
 ! grep -q '^Path=' "$launcher" || fail "the launcher sets a working folder"
 
+# The session runner finds the installed sheet from anywhere too.
+(cd "$scratch/elsewhere" && printf 'start\ntick 5\nstate\n' |
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$scratch/root/usr/games/kervandal-sim" |
+  grep -q '"playing":true') || fail "kervandal-sim did not play from another folder"
+
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $scratch/fb" "$0" --in-x "$scratch" "$deb" ||
   status=$?

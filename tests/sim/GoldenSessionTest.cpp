@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Sessions, GoldenSessionTest, ::testing::ValuesIn(kSessi
                            return name;
                          });
 
-// Without --sheet the sheet comes from the working directory, as in the game,
-// and a missing one stops the run with the game's own message.
+// Without --sheet the sheet comes from the working directory, as in the game
+// (the build folder has no installed one beside it), and a missing one stops
+// the run with the game's own message.
 TEST(SimProgramTest, MissingSheetInWorkingDirectoryFailsWithTheGamesMessage) {
   TempDir work;
   const ProcessResult result = RunSimProgram({}, work.Path(), "state\n");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/sim/Runner.h"
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
+#include "platform/ExecutablePath.h"
+#include "platform/FileLocations.h"
 #include "render/TileSheet.h"
 #include "session/StateJson.h"
 #include "tools/sim/Options.h"
@@ -73,14 +76,16 @@ int ReadScript(const std::string& name, std::istream& in, std::ostream& err,
 }
 
 // Where the session finds its files: the sheet named by --sheet, as a full
-// path, or the working directory's; the score file, or the starting best score.
+// path, or as the game finds it (the working directory's, else the installed
+// one); the score file, or the starting best score.
 SessionSetup SetupFor(const Options& options) {
   SessionSetup setup;
   if (options.sheet) {
     // The game's messages name the file by its full path; so do ours.
     setup.tileSheet = std::filesystem::absolute(*options.sheet).lexically_normal().string();
   } else {
-    setup.tileSheet = TileSheetPath(std::filesystem::current_path().string());
+    setup.tileSheet = TileSheetPath(FindTileSheetDirectory(
+        kTileSheetName, std::filesystem::current_path().string(), ExecutablePath()));
   }
   setup.scoreFile = options.scoreFile;
   setup.startingHiscore = options.hiscore;
