@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Installs the desktop component into CHECK_DIR/prefix and checks that every
 # file lands where the desktop looks for it, with the launcher pointing at the

@@ -30,8 +30,9 @@ QImage DrawAtSize(int size, const QImage& small, const QImage& large) {
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   const int margin = (size - bestSide) / 2;
-  painter.drawImage(margin, margin,
-                    best->scaled(bestSide, bestSide, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  painter.drawImage(
+      margin, margin,
+      best->scaled(bestSide, bestSide, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   return icon;
 }
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install`: writes the launcher for the prefix being installed
 # to and installs it. Expects KV_APP_ID, KV_BINDIR, KV_DATADIR, KV_TEMPLATE and
 # KV_STAGE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window on Qt's offscreen platform: its layout, its handlers and
 // what reaches the error box.
 #include <gtest/gtest.h>

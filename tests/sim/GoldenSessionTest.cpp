@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden sessions: committed scripts played by the real kervandal-sim, whose
 // state lines and frames must match the committed ones byte for byte. The
 // frames use the fixed test sheet beside this file, so new game art does not

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs kv-make-assets into a fresh folder and fails unless every picture it
 # draws is byte for byte the committed one in assets/.
 # Needs GENERATOR, COMMITTED and OUTPUT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures kv-make-assets writes: the tile sheet, the program's icon (in two
 // sizes) and the two tank pictures of the title screen and the About window.

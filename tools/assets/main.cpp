@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kv-make-assets FOLDER: draws the game's pictures into FOLDER as 24-bit BMP
 // files. The committed files in assets/ are this program's output.
 
