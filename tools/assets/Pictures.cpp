@@ -13,6 +13,8 @@ namespace {
 constexpr int kSheetSize = 256;
 constexpr int kPictureSize = 32;
 constexpr int kSmallIconSize = 16;
+constexpr int kIconShellHeight = 9;
+constexpr int kSmallIconShellHeight = 5;
 
 // Top-left sheet pixels of the three sprites' 2 x 2 blocks of cells.
 constexpr int kTankX = 0, kTankY = 48;
@@ -63,6 +65,29 @@ void PaintSmallIconShell(Image& icon, int x, int y, Rgb body, Rgb shade) {
            {{'K', kIconBlack}, {'b', body}, {'s', shade}, {'W', kIconWhite}, {'g', kIconGrey}});
 }
 
+using ShellPainter = void (*)(Image& icon, int x, int y, Rgb body, Rgb shade);
+
+// Where an icon's two shells go, and how they are drawn at its size.
+struct IconLayout {
+  int size;
+  ShellPainter paintShell;
+  int shellX;
+  int redY;
+  int blueY;
+  int shellHeight;
+};
+
+// A red shell flying right above a blue one flying left, on silver: the blue
+// one is painted like the red one, then turned round.
+Image PaintIcon(const IconLayout& layout) {
+  Image icon(layout.size, layout.size);
+  icon.Fill(kIconSilver);
+  layout.paintShell(icon, layout.shellX, layout.redY, kIconRed, kIconMaroon);
+  layout.paintShell(icon, layout.shellX, layout.blueY, kIconBlue, kIconNavy);
+  MirrorX(icon, {0, layout.blueY, layout.size, layout.blueY + layout.shellHeight});
+  return icon;
+}
+
 }  // namespace
 
 Image MakeTileSheet() {
@@ -73,22 +98,10 @@ Image MakeTileSheet() {
   return sheet;
 }
 
-Image MakeIcon() {
-  Image icon(kPictureSize, kPictureSize);
-  icon.Fill(kIconSilver);
-  PaintIconShell(icon, 2, 4, kIconRed, kIconMaroon);
-  PaintIconShell(icon, 2, 19, kIconBlue, kIconNavy);
-  MirrorX(icon, {0, 19, kPictureSize, 28});
-  return icon;
-}
+Image MakeIcon() { return PaintIcon({kPictureSize, PaintIconShell, 2, 4, 19, kIconShellHeight}); }
 
 Image MakeSmallIcon() {
-  Image icon(kSmallIconSize, kSmallIconSize);
-  icon.Fill(kIconSilver);
-  PaintSmallIconShell(icon, 1, 2, kIconRed, kIconMaroon);
-  PaintSmallIconShell(icon, 1, 9, kIconBlue, kIconNavy);
-  MirrorX(icon, {0, 9, kSmallIconSize, 14});
-  return icon;
+  return PaintIcon({kSmallIconSize, PaintSmallIconShell, 1, 2, 9, kSmallIconShellHeight});
 }
 
 Image MakeTankPicture(Rgb ground) {
