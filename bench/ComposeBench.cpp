@@ -42,9 +42,9 @@ struct Scene {
     surface.SetSize(kPlayWidth, kPlayHeight);
     // Ten shells in their lanes, the tank and five parked tanks: 16 live actors.
     for (int i = 0; i < 10; ++i)
-      actors[i] = {1, static_cast<std::uint8_t>(1 + i % 2), 40 * i, 48 + 32 * i};
-    actors[kTankSlot] = {1, kKindTank, 224, 240};
-    for (int i = 0; i < 5; ++i) actors[kFirstDockSlot + i] = {1, kKindTank, 32 + 96 * i, 0};
+      actors[i] = {1, static_cast<ActorKind>(1 + i % 2), 40 * i, 48 + 32 * i};
+    actors[kTankSlot] = {1, ActorKind::Tank, 224, 240};
+    for (int i = 0; i < 5; ++i) actors[kFirstDockSlot + i] = {1, ActorKind::Tank, 32 + 96 * i, 0};
   }
   Image sheet, mask, background, frame, surface;
   ActorTable actors{};

@@ -14,14 +14,17 @@ constexpr std::int32_t kVerticalStep = 16;
 constexpr std::int32_t kHorizontalStep = 8;
 constexpr std::int32_t kBlockingBelow = 36;
 constexpr std::uint8_t kLastStage = 255;
+constexpr std::int32_t kDockAwardPerStage = 10;
+constexpr std::int32_t kBodyLeft = 4;
+constexpr std::int32_t kBodyRight = 28;
 
 // Only the middle 24 pixels of the two shapes count, so tanks parked 24 pixels
 // apart leave a way through. Slot 15 is never occupied when a key is released.
 bool ParkedTankBlocks(const GameState& state, std::int32_t x) {
   for (int slot = kFirstDockSlot; slot < kLastDockSlot; ++slot) {
     const Actor& parked = state.actors[slot];
-    if (parked.active == 1 && WrapAdd(parked.x, 4) < WrapAdd(x, 28) &&
-        WrapAdd(parked.x, 28) > WrapAdd(x, 4)) {
+    if (parked.active == 1 && WrapAdd(parked.x, kBodyLeft) < WrapAdd(x, kBodyRight) &&
+        WrapAdd(parked.x, kBodyRight) > WrapAdd(x, kBodyLeft)) {
       return true;
     }
   }
@@ -77,7 +80,7 @@ void DockTank(GameState& state, GameHost& host) {
   parked.x = tank.x;
   parked.y = 0;
   parked.active = 1;
-  state.score = WrapAdd(state.score, 10 * StageFactor(state.stage));
+  state.score = WrapAdd(state.score, kDockAwardPerStage * StageFactor(state.stage));
   const bool stageCleared = slot == kLastDockSlot;
   if (stageCleared && state.score > state.hiscore) state.hiscore = state.score;
   tank.x = kTankStartX;

@@ -11,10 +11,14 @@ namespace kv {
 // x = (k mod 16) * 16, y = (k div 16) * 16.
 using TileCode = std::uint8_t;
 
+// What an actor is; it selects the actor's shape. The byte may hold other
+// values too: they have no shape and draw nothing.
+enum class ActorKind : std::uint8_t { Tank = 0, ShellFlyingRight = 1, ShellFlyingLeft = 2 };
+
 struct Actor {
   std::uint8_t active = 0;  // 1 = live: drawn, moved, tested for hits
-  std::uint8_t kind = 0;    // 0 tank, 1 shell flying right, 2 shell flying left
-  std::int32_t x = 0;       // window position of the shape's top-left corner
+  ActorKind kind = ActorKind::Tank;
+  std::int32_t x = 0;  // window position of the shape's top-left corner
   std::int32_t y = 0;
   friend bool operator==(const Actor&, const Actor&) = default;
 };
@@ -30,12 +34,13 @@ constexpr int kFirstDockSlot = 11;
 constexpr int kLastDockSlot = 15;
 constexpr int kSpareSlot = 16;
 
-constexpr std::uint8_t kKindTank = 0;
-constexpr std::uint8_t kKindShellRight = 1;
-constexpr std::uint8_t kKindShellLeft = 2;
-
 constexpr int kGridColumns = 30;
 constexpr int kGridRows = 400;
+
+// The shell slots of a lane. Each lane has a shell entering from the left
+// edge and flying right, and one entering from the right edge and flying left.
+constexpr int LeftEntrySlot(int lane) { return 2 * lane + 1; }
+constexpr int RightEntrySlot(int lane) { return 2 * lane; }
 
 // 30 columns x 400 rows, the cells of one column stored together.
 struct TerrainGrid {
@@ -68,5 +73,18 @@ struct GameState {
   RandomSource rng;
   friend bool operator==(const GameState&, const GameState&) = default;
 };
+
+inline Actor& LeftEntryShell(GameState& state, int lane) {
+  return state.actors[LeftEntrySlot(lane)];
+}
+inline const Actor& LeftEntryShell(const GameState& state, int lane) {
+  return state.actors[LeftEntrySlot(lane)];
+}
+inline Actor& RightEntryShell(GameState& state, int lane) {
+  return state.actors[RightEntrySlot(lane)];
+}
+inline const Actor& RightEntryShell(const GameState& state, int lane) {
+  return state.actors[RightEntrySlot(lane)];
+}
 
 }  // namespace kv

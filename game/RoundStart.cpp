@@ -8,20 +8,29 @@ namespace {
 
 constexpr std::uint32_t kYellow = 0xFFFF00;
 
+// Lanes lie 70 pixels apart; in each the left-entry shell flies 35 pixels
+// above the right-entry one.
+constexpr std::int32_t kLaneSpacing = 70;
+constexpr std::int32_t kLeftEntryTop = 40;
+constexpr std::int32_t kRightEntryTop = 75;
+// The first shells start up to 199 pixels beyond either side of the play area.
+constexpr std::int32_t kRightEntryBase = 480;
+constexpr std::int32_t kEntrySpread = 200;
+
 // The ten shells enter from beyond both edges; the draws come lane by lane,
 // left-entry shell first, so a run replays exactly.
 void PlaceShells(GameState& state) {
   for (int lane = 0; lane < kLaneCount; ++lane) {
-    Actor& left = state.actors[2 * lane + 1];
-    Actor& right = state.actors[2 * lane];
+    Actor& left = LeftEntryShell(state, lane);
+    Actor& right = RightEntryShell(state, lane);
     left.active = 1;
     right.active = 1;
-    right.kind = kKindShellLeft;
-    left.kind = kKindShellRight;
-    left.y = 70 * lane + 40;
-    right.y = 70 * lane + 75;
-    left.x = -state.rng.Random(200);
-    right.x = 480 + state.rng.Random(200);
+    right.kind = ActorKind::ShellFlyingLeft;
+    left.kind = ActorKind::ShellFlyingRight;
+    left.y = kLaneSpacing * lane + kLeftEntryTop;
+    right.y = kLaneSpacing * lane + kRightEntryTop;
+    left.x = -state.rng.Random(kEntrySpread);
+    right.x = kRightEntryBase + state.rng.Random(kEntrySpread);
   }
 }
 

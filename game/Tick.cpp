@@ -10,10 +10,40 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kGameOverBelow = -5;
+constexpr std::int32_t kFallPenaltyPerStage = 5;
 constexpr std::uint32_t kAqua = 0x00FFFF;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::int32_t kAquaWaves = 60;
 constexpr std::int32_t kYellowWaves = 30;
+// The burst starts from the middle of the tank's 32 x 32 shape.
+constexpr std::int32_t kTankHalf = 16;
+
+// A shell moves 4 pixels a tick, and 4 more for every stage.
+constexpr std::int32_t kShellBaseStep = 4;
+constexpr std::int32_t kShellStepPerStage = 4;
+// A left-entry shell flies while -200 < x < 580 and re-enters at x 0 to -99
+// once it has reached 580; a right-entry shell flies while -100 <= x < 680 and
+// re-enters at x 480 to 579 once it has reached -100. START and the re-entries
+// place every shell inside the outer bounds, so a shell never stops for good.
+constexpr std::int32_t kLeftEntryOuterBound = -200;
+constexpr std::int32_t kLeftEntryTurn = 580;
+constexpr std::int32_t kRightEntryTurn = -100;
+constexpr std::int32_t kRightEntryOuterBound = 680;
+constexpr std::int32_t kRightEntryReentryBase = 480;
+constexpr std::int32_t kReentrySpread = 100;
+
+// A hit knocks the tank 16 pixels a stage and costs a point a stage.
+constexpr std::int32_t kPushPerStage = 16;
+
+// The hit box: the shell's core, x 11-21 and y 11-21 of its shape, against
+// the tank's whole width and its body between y 6 and 30.
+constexpr std::int32_t kShellCoreLeft = 11;
+constexpr std::int32_t kShellCoreRight = 21;
+constexpr std::int32_t kShellCoreTop = 11;
+constexpr std::int32_t kShellCoreBottom = 21;
+constexpr std::int32_t kTankWidth = 32;
+constexpr std::int32_t kTankBodyTop = 6;
+constexpr std::int32_t kTankBodyBottom = 30;
 
 // Both captions show the values as the tick found them; whatever the rest of
 // the tick changes appears one tick later.
@@ -36,8 +66,8 @@ void FallIfOverWater(GameState& state, GameHost& host) {
   const bool overWater = IsWaterTile(TileUnderTank(state.grid, tank.x, tank.y));
   if (!overWater || !state.playing || tank.active != 1) return;
   host.Beep();
-  state.score = WrapSub(state.score, 5 * StageFactor(state.stage));
-  FallSplash(state, host, WrapAdd(tank.x, 16), WrapAdd(tank.y, 16));
+  state.score = WrapSub(state.score, kFallPenaltyPerStage * StageFactor(state.stage));
+  FallSplash(state, host, WrapAdd(tank.x, kTankHalf), WrapAdd(tank.y, kTankHalf));
   tank.y = kTankStartY;
   tank.x = kTankStartX;
 }
@@ -48,7 +78,7 @@ void HitTank(GameState& state, GameHost& host, Push push) {
   const std::int32_t stage = StageFactor(state.stage);
   Actor& tank = state.actors[kTankSlot];
   host.Beep();
-  tank.x = WrapAdd(tank.x, static_cast<std::int32_t>(push) * 16 * stage);
+  tank.x = WrapAdd(tank.x, static_cast<std::int32_t>(push) * kPushPerStage * stage);
   state.score = WrapSub(state.score, stage);
 }
 
@@ -75,7 +105,7 @@ void GameTick(GameState& state, GameHost& host) {
   DetectGameOver(state, host);
   FallIfOverWater(state, host);
   for (int lane = 0; lane < kLaneCount; ++lane) {
-    if (state.actors[2 * lane + 1].active == 1 || state.actors[2 * lane].active == 1) {
+    if (LeftEntryShell(state, lane).active == 1 || RightEntryShell(state, lane).active == 1) {
       MoveLane(state, host, lane);
     }
   }
@@ -85,13 +115,15 @@ void GameTick(GameState& state, GameHost& host) {
 }
 
 void MoveLane(GameState& state, GameHost& host, int lane) {
-  const std::int32_t step = 4 + 4 * StageFactor(state.stage);
-  Actor& left = state.actors[2 * lane + 1];
-  Actor& right = state.actors[2 * lane];
-  if (left.x > -200 && left.x < 580) left.x += step;
-  if (left.x >= 580) left.x = -state.rng.Random(100);
-  if (right.x >= -100 && right.x < 680) right.x -= step;
-  if (right.x <= -100) right.x = 480 + state.rng.Random(100);
+  const std::int32_t step = kShellBaseStep + kShellStepPerStage * StageFactor(state.stage);
+  Actor& left = LeftEntryShell(state, lane);
+  Actor& right = RightEntryShell(state, lane);
+  if (left.x > kLeftEntryOuterBound && left.x < kLeftEntryTurn) left.x += step;
+  if (left.x >= kLeftEntryTurn) left.x = -state.rng.Random(kReentrySpread);
+  if (right.x >= kRightEntryTurn && right.x < kRightEntryOuterBound) right.x -= step;
+  if (right.x <= kRightEntryTurn) {
+    right.x = kRightEntryReentryBase + state.rng.Random(kReentrySpread);
+  }
   // The right-hand shell is tested against the tank where the left one's
   // push left it.
   if (ShellHitsTank(state, left) && TankCanBeHit(state)) HitTank(state, host, Push::Right);
@@ -100,8 +132,10 @@ void MoveLane(GameState& state, GameHost& host, int lane) {
 
 bool ShellHitsTank(const GameState& state, const Actor& shell) {
   const Actor& tank = state.actors[kTankSlot];
-  return WrapAdd(shell.x, 21) >= tank.x && WrapAdd(tank.x, 32) >= WrapAdd(shell.x, 11) &&
-         WrapAdd(tank.y, 30) > WrapAdd(shell.y, 11) && WrapAdd(tank.y, 6) < WrapAdd(shell.y, 21);
+  return WrapAdd(shell.x, kShellCoreRight) >= tank.x &&
+         WrapAdd(tank.x, kTankWidth) >= WrapAdd(shell.x, kShellCoreLeft) &&
+         WrapAdd(tank.y, kTankBodyBottom) > WrapAdd(shell.y, kShellCoreTop) &&
+         WrapAdd(tank.y, kTankBodyTop) < WrapAdd(shell.y, kShellCoreBottom);
 }
 
 void FallSplash(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy) {

@@ -35,9 +35,10 @@ std::int32_t ToFrame(std::int32_t windowCoordinate) {
 
 }  // namespace
 
-const SpriteShape* ShapeTable(std::uint8_t kind) {
-  if (kind >= Shapes().size()) return nullptr;
-  return &Shapes()[kind];
+const SpriteShape* ShapeTable(ActorKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= Shapes().size()) return nullptr;
+  return &Shapes()[index];
 }
 
 void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image& target,
@@ -55,7 +56,7 @@ void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image
   }
 }
 
-void DrawActor(std::uint8_t kind, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
+void DrawActor(ActorKind kind, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
                const Image& mask) {
   const SpriteShape* shape = ShapeTable(kind);
   if (shape == nullptr) return;

@@ -14,7 +14,8 @@ void WriteActors(std::ostringstream& out, const ActorTable& actors) {
   for (std::size_t slot = 0; slot < actors.size(); ++slot) {
     const Actor& a = actors[slot];
     if (slot > 0) out << ",";
-    out << "[" << int{a.active} << "," << int{a.kind} << "," << a.x << "," << a.y << "]";
+    out << "[" << int{a.active} << "," << static_cast<int>(a.kind) << "," << a.x << "," << a.y
+        << "]";
   }
   out << "]";
 }

@@ -26,7 +26,7 @@ class ControlsTest : public testing::Test {
     Tank().x = x;
     Tank().y = y;
   }
-  void Park(int slot, std::int32_t x) { state_.actors[slot] = Actor{1, kKindTank, x, 0}; }
+  void Park(int slot, std::int32_t x) { state_.actors[slot] = Actor{1, ActorKind::Tank, x, 0}; }
   int ParkedCount() const {
     int count = 0;
     for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
@@ -110,7 +110,7 @@ TEST_F(ControlsTest, TwentyFiveUpsCrossTheBridgeAndTheNextKeyDocks) {
   EXPECT_EQ(state_.score, 0);
 
   FormKeyUp(state_, host_, kKeyEnter);
-  EXPECT_EQ(state_.actors[kFirstDockSlot], (Actor{1, kKindTank, 224, 0}));
+  EXPECT_EQ(state_.actors[kFirstDockSlot], (Actor{1, ActorKind::Tank, 224, 0}));
   EXPECT_EQ(Tank().x, 224);
   EXPECT_EQ(Tank().y, 400);
   EXPECT_EQ(state_.score, 10);

@@ -29,12 +29,14 @@ TEST_F(RoundStartTest, FirstStartPlacesTheShellsAndTheTank) {
   };
   const Lane lanes[kLaneCount] = {{-178, 678}, {-146, 636}, {-3, 553}, {-63, 494}, {-156, 532}};
   for (int i = 0; i < kLaneCount; ++i) {
-    EXPECT_EQ(state_.actors[2 * i + 1], (Actor{1, kKindShellRight, lanes[i].leftX, 70 * i + 40}))
+    EXPECT_EQ(state_.actors[2 * i + 1],
+              (Actor{1, ActorKind::ShellFlyingRight, lanes[i].leftX, 70 * i + 40}))
         << "lane " << i;
-    EXPECT_EQ(state_.actors[2 * i], (Actor{1, kKindShellLeft, lanes[i].rightX, 70 * i + 75}))
+    EXPECT_EQ(state_.actors[2 * i],
+              (Actor{1, ActorKind::ShellFlyingLeft, lanes[i].rightX, 70 * i + 75}))
         << "lane " << i;
   }
-  EXPECT_EQ(Tank(), (Actor{1, kKindTank, 224, 400}));
+  EXPECT_EQ(Tank(), (Actor{1, ActorKind::Tank, 224, 400}));
   EXPECT_TRUE(state_.playing);
   EXPECT_EQ(host_.calls,
             (std::vector<std::string>{"Stage 1", "StartColor ffff00", "GameOver Hidden",
@@ -58,7 +60,7 @@ TEST_F(RoundStartTest, MidRoundStartDiscardsTheStage) {
   state_.score = 345;
   state_.hiscore = 500;
   for (int slot = kFirstDockSlot; slot < kFirstDockSlot + 3; ++slot) {
-    state_.actors[slot] = Actor{1, kKindTank, 60 * slot, 0};
+    state_.actors[slot] = Actor{1, ActorKind::Tank, 60 * slot, 0};
   }
   state_.actors[kSpareSlot].active = 1;
   Tank().x = -5000;
@@ -73,7 +75,7 @@ TEST_F(RoundStartTest, MidRoundStartDiscardsTheStage) {
   EXPECT_EQ(host_.stage, "1");
   EXPECT_EQ(state_.score, 0);
   EXPECT_EQ(state_.hiscore, 500);
-  EXPECT_EQ(Tank(), (Actor{1, kKindTank, 224, 400}));
+  EXPECT_EQ(Tank(), (Actor{1, ActorKind::Tank, 224, 400}));
 }
 
 TEST_F(RoundStartTest, StartAfterGameOverRestoresPlay) {

@@ -36,7 +36,7 @@ class TickTest : public testing::Test {
 };
 
 TEST_F(TickTest, HitBoxBounds) {
-  const Actor shell{1, kKindShellRight, 100, 110};
+  const Actor shell{1, ActorKind::ShellFlyingRight, 100, 110};
   struct Case {
     std::int32_t dx, dy;
     bool hit;

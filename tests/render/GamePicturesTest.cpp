@@ -141,15 +141,15 @@ TEST_F(FrameTest, PresentFrameCopiesOnlyThePlayArea) {
 
 TEST_F(FrameTest, TicksShowActorsCutAtTheEdgesAndLeaveNoTrail) {
   ActorTable actors{};
-  actors[0] = {1, 1, -16, 48};
-  actors[1] = {1, 2, -17, 80};
-  actors[2] = {1, 1, 480, 112};
-  actors[3] = {1, 2, 481, 144};
-  actors[4] = {1, 1, -33, 176};
-  actors[5] = {1, 2, 479, 208};
-  actors[kTankSlot] = {1, 0, 224, 416};
-  actors[kFirstDockSlot] = {1, 0, 96, 0};
-  actors[kSpareSlot] = {1, 0, 230, 410};
+  actors[0] = {1, ActorKind::ShellFlyingRight, -16, 48};
+  actors[1] = {1, ActorKind::ShellFlyingLeft, -17, 80};
+  actors[2] = {1, ActorKind::ShellFlyingRight, 480, 112};
+  actors[3] = {1, ActorKind::ShellFlyingLeft, 481, 144};
+  actors[4] = {1, ActorKind::ShellFlyingRight, -33, 176};
+  actors[5] = {1, ActorKind::ShellFlyingLeft, 479, 208};
+  actors[kTankSlot] = {1, ActorKind::Tank, 224, 416};
+  actors[kFirstDockSlot] = {1, ActorKind::Tank, 96, 0};
+  actors[kSpareSlot] = {1, ActorKind::Tank, 230, 410};
   EXPECT_EQ(Tick(actors), ExpectedPlayArea(background_, actors, sheet_));
   // The next tick restores the terrain under every actor that moved away.
   for (Actor& a : actors) a.x += 40;
@@ -175,8 +175,8 @@ class GamePicturesTest : public ::testing::Test {
 TEST_F(GamePicturesTest, TheWindowsStepsComposeLikeTheFreeFunctions) {
   GameState state;
   BuildTerrain(state);
-  state.actors[kTankSlot] = {1, 0, 224, 400};
-  state.actors[3] = {1, 2, 100, 96};
+  state.actors[kTankSlot] = {1, ActorKind::Tank, 224, 400};
+  state.actors[3] = {1, ActorKind::ShellFlyingLeft, 100, 96};
   GamePictures pictures;
   pictures.LoadTileSheet(folder_.string());
   pictures.BuildTileMask();
@@ -218,7 +218,7 @@ TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
   EXPECT_FALSE(pictures.TileMask());
 
   ActorTable actors{};
-  actors[kTankSlot] = {1, 0, 0, 0};
+  actors[kTankSlot] = {1, ActorKind::Tank, 0, 0};
   Image window(kPlayWidth, kPlayHeight);
   window.Fill(kSentinel);
   const Image untouched = window;

@@ -54,6 +54,10 @@ Image CutVisibleArea(const Image& sheet, const SpriteShape& shape, long long x, 
   return play;
 }
 
+// The kinds by their number, as the actor table stores them; the numbers past
+// 2 have no shape.
+constexpr ActorKind Kind(int number) { return static_cast<ActorKind>(number); }
+
 Image VisibleArea(const Image& frame) {
   Image play(480, 432);
   play.CopyRect({0, 0, 480, 432}, frame, {16, 16, 496, 448});
@@ -62,25 +66,25 @@ Image VisibleArea(const Image& frame) {
 
 TEST(ShapeTable, KindsAndTheirTiles) {
   struct Case {
-    std::uint8_t kind;
+    int kind;
     std::vector<TileCode> tiles;
   };
   for (const Case& c :
        {Case{0, {48, 49, 64, 65}}, Case{1, {28, 29, 44, 45}}, Case{2, {30, 31, 46, 47}}}) {
-    const SpriteShape* shape = ShapeTable(c.kind);
+    const SpriteShape* shape = ShapeTable(Kind(c.kind));
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->width, 2);
     EXPECT_EQ(shape->height, 2);
-    EXPECT_EQ(shape->tiles, c.tiles) << int{c.kind};
+    EXPECT_EQ(shape->tiles, c.tiles) << c.kind;
   }
   for (const int kind : {3, 4, 17, 255}) {
-    EXPECT_EQ(ShapeTable(static_cast<std::uint8_t>(kind)), nullptr) << kind;
+    EXPECT_EQ(ShapeTable(Kind(kind)), nullptr) << kind;
   }
 }
 
 struct PlacementCase {
   std::string name;
-  std::uint8_t kind;
+  int kind;
   std::int32_t x, y;
   std::vector<Cell> cells;  // what lands in the frame, margins included
 };
@@ -95,9 +99,9 @@ TEST_P(ActorPlacement, DrawsExactlyTheCellsInsideTheFrame) {
   const Image mask = BuildTileMask(sheet);
   Image frame(512, 464);
   frame.Fill(kSentinel);
-  DrawActor(c.kind, c.x, c.y, frame, sheet, mask);
+  DrawActor(Kind(c.kind), c.x, c.y, frame, sheet, mask);
   EXPECT_EQ(frame, FrameWithCells(sheet, c.cells));
-  EXPECT_EQ(VisibleArea(frame), CutVisibleArea(sheet, *ShapeTable(c.kind), c.x, c.y));
+  EXPECT_EQ(VisibleArea(frame), CutVisibleArea(sheet, *ShapeTable(Kind(c.kind)), c.x, c.y));
 }
 
 // Frame cells of a tank (48 49 / 64 65) whose shape starts at frame (fx, fy).
@@ -158,11 +162,11 @@ class DrawActorsTest : public ::testing::Test {
 };
 
 TEST_F(DrawActorsTest, InactiveActorsAndUnknownKindsDrawNothing) {
-  for (Actor& a : actors_) a = {0, 0, 100, 100};
-  actors_[3] = {2, 1, 50, 50};  // only an active value of exactly 1 counts
-  actors_[4] = {255, 0, 60, 60};
-  actors_[5] = {1, 3, 70, 70};  // no shape for these kinds
-  actors_[16] = {1, 200, 80, 80};
+  for (Actor& a : actors_) a = {0, Kind(0), 100, 100};
+  actors_[3] = {2, Kind(1), 50, 50};  // only an active value of exactly 1 counts
+  actors_[4] = {255, Kind(0), 60, 60};
+  actors_[5] = {1, Kind(3), 70, 70};  // no shape for these kinds
+  actors_[16] = {1, Kind(200), 80, 80};
   Draw();
   Image untouched(512, 464);
   untouched.Fill(kSentinel);
@@ -171,14 +175,14 @@ TEST_F(DrawActorsTest, InactiveActorsAndUnknownKindsDrawNothing) {
 
 TEST_F(DrawActorsTest, LaterSlotsDrawOverEarlierOnes) {
   // A shell under the tank, and a parked tank overlapping the tank.
-  actors_[0] = {1, 1, 100, 100};
-  actors_[kTankSlot] = {1, 0, 104, 100};
-  actors_[kFirstDockSlot] = {1, 0, 112, 108};
+  actors_[0] = {1, Kind(1), 100, 100};
+  actors_[kTankSlot] = {1, Kind(0), 104, 100};
+  actors_[kFirstDockSlot] = {1, Kind(0), 112, 108};
   Draw();
   // Where both tanks are opaque the parked one shows; where the tank is opaque
   // over the shell the tank shows, and through its holes the shell does.
-  const auto pixelOf = [&](std::uint8_t kind, int i, int j) {
-    return CellPixel(sheet_, ShapeTable(kind)->tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
+  const auto pixelOf = [&](int kind, int i, int j) {
+    return CellPixel(sheet_, ShapeTable(Kind(kind))->tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
   };
   for (int j = 0; j < 24; ++j) {
     for (int i = 0; i < 24; ++i) {

@@ -118,7 +118,7 @@ class Soak {
       }
       ASSERT_FALSE(gap) << "dock slot " << slot << " filled before an earlier one";
       ASSERT_EQ(a.y, 0);
-      ASSERT_EQ(a.kind, kKindTank);
+      ASSERT_EQ(a.kind, ActorKind::Tank);
       ++parked;
     }
     ASSERT_LE(parked, 4) << "five parked tanks stayed after a key release";
@@ -145,13 +145,13 @@ class Soak {
       const Actor& left = state.actors[2 * lane + 1];
       const Actor& right = state.actors[2 * lane];
       if (left.active == 1) {
-        ASSERT_EQ(left.kind, kKindShellRight);
+        ASSERT_EQ(left.kind, ActorKind::ShellFlyingRight);
         ASSERT_EQ(left.y, 70 * lane + 40);
         ASSERT_GE(left.x, -199) << "lane " << lane;
         ASSERT_LE(left.x, 579) << "lane " << lane;
       }
       if (right.active == 1) {
-        ASSERT_EQ(right.kind, kKindShellLeft);
+        ASSERT_EQ(right.kind, ActorKind::ShellFlyingLeft);
         ASSERT_EQ(right.y, 70 * lane + 75);
         ASSERT_GE(right.x, -99) << "lane " << lane;
         ASSERT_LE(right.x, 679) << "lane " << lane;
