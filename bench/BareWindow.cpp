@@ -1,6 +1,6 @@
 // The yardstick for bench/measure-window.sh: a plain Qt window with the game
-// window's client size that paints one 480 x 432 picture 50 times a second,
-// the least any program showing the game's frames has to do.
+// window's client size that paints one play-area-sized picture 50 times a
+// second, the least any program showing the game's frames has to do.
 
 #include <QApplication>
 #include <QImage>
@@ -9,20 +9,28 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Colours.h"
+#include "render/GamePictures.h"
+#include "session/ClientArea.h"
+
 namespace {
+
+using kv::kPlayHeight;
+using kv::kPlayWidth;
 
 class BareWindow : public QWidget {
  public:
-  BareWindow() : picture_(480, 432, QImage::Format_RGB32) {
+  BareWindow() : picture_(kPlayWidth, kPlayHeight, QImage::Format_RGB32) {
     setWindowTitle("kv-bare-window");
-    setFixedSize(480, 455);
+    setFixedSize(kv::kClientWidth, kv::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.fill(QColor(0, 96, 160));
     connect(&timer_, &QTimer::timeout, this, [this] {
       // A changing picture, so no layer of the toolkit can skip the copy.
-      picture_.setPixel(frames_ % 480, (frames_ / 480) % 432, 0xFFFF00);
+      picture_.setPixel(frames_ % kPlayWidth, (frames_ / kPlayWidth) % kPlayHeight,
+                        kv::rgb::kYellow);
       ++frames_;
-      update(0, 0, 480, 432);
+      update(0, 0, kPlayWidth, kPlayHeight);
     });
     timer_.start(20);
   }

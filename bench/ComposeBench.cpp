@@ -30,7 +30,7 @@ struct Scene {
     for (int y = 0; y < kSheetSize; ++y) {
       for (int x = 0; x < kSheetSize; ++x) {
         const bool hole = y >= 16 && (x + y) % 3 == 0;
-        sheet.SetPixel(x, y, hole ? kWhite : MakeRgb(Byte(x), Byte(y), 0x40));
+        sheet.SetPixel(x, y, hole ? rgb::kWhite : MakeRgb(Byte(x), Byte(y), 0x40));
       }
     }
     mask = BuildTileMask(sheet);

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kSessionTicks = 100'000;
-constexpr int kPlayWidth = 480;
-constexpr int kPlayHeight = 432;
 
 const std::string kSheet = std::string(KV_SOURCE_DIR) + "/assets/Dax_K.bmp";
 
@@ -46,20 +44,24 @@ void BM_SessionTick(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionTick)->Iterations(kSessionTicks)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
-// The background into the frame (strides 480 and 512 pixels), then the frame
-// onto the window (strides 512 and 480), four bytes a pixel.
+// The background into the frame, then the frame onto the window, row by row
+// with each picture's own stride, four bytes a pixel.
 void BM_TwoPictureCopies(benchmark::State& state) {
-  std::vector<std::uint32_t> background(480 * 448, 0x123456);
-  std::vector<std::uint32_t> frame(512 * 464, 0);
-  std::vector<std::uint32_t> window(480 * 455, 0);
+  using namespace kv;
+  std::vector<std::uint32_t> background(kBackgroundWidth * kBackgroundHeight, 0x123456);
+  std::vector<std::uint32_t> frame(kFrameWidth * kFrameHeight, 0);
+  std::vector<std::uint32_t> window(kClientWidth * kClientHeight, 0);
   constexpr std::size_t kRowBytes = kPlayWidth * sizeof(std::uint32_t);
+  constexpr int kMargin = kFrameMargin;
   for (auto _ : state) {
     for (int y = 0; y < kPlayHeight; ++y) {
-      std::memcpy(&frame[(y + 16) * 512 + 16], &background[(y + 16) * 480], kRowBytes);
+      std::memcpy(&frame[(y + kMargin) * kFrameWidth + kMargin],
+                  &background[(y + kMargin) * kBackgroundWidth], kRowBytes);
     }
     benchmark::ClobberMemory();
     for (int y = 0; y < kPlayHeight; ++y) {
-      std::memcpy(&window[y * 480], &frame[(y + 16) * 512 + 16], kRowBytes);
+      std::memcpy(&window[y * kClientWidth], &frame[(y + kMargin) * kFrameWidth + kMargin],
+                  kRowBytes);
     }
     benchmark::ClobberMemory();
   }

@@ -1,12 +1,11 @@
 #include "game/RoundStart.h"
 
 #include "game/TankStart.h"
+#include "platform/Colours.h"
 
 namespace kv {
 
 namespace {
-
-constexpr std::uint32_t kYellow = 0xFFFF00;
 
 // Lanes lie 70 pixels apart; in each the left-entry shell flies 35 pixels
 // above the right-entry one.
@@ -40,7 +39,7 @@ void StartRound(GameState& state, GameHost& host) {
   state.stage = 1;
   host.SetStageCaption("1");
   state.score = 0;
-  host.SetStartColor(kYellow);
+  host.SetStartColor(rgb::kYellow);
   state.playing = true;
   for (int slot = kFirstDockSlot; slot <= kSpareSlot; ++slot) state.actors[slot].active = 0;
   host.SetGameOverVisibility(Visibility::Hidden);

@@ -4,6 +4,7 @@
 #include "game/TankStart.h"
 #include "game/Terrain.h"
 #include "game/WrapInt.h"
+#include "platform/Colours.h"
 
 namespace kv {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::int32_t kGameOverBelow = -5;
 constexpr std::int32_t kFallPenaltyPerStage = 5;
-constexpr std::uint32_t kAqua = 0x00FFFF;
-constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::int32_t kAquaWaves = 60;
 constexpr std::int32_t kYellowWaves = 30;
 // The burst starts from the middle of the tank's 32 x 32 shape.
@@ -141,11 +140,11 @@ bool ShellHitsTank(const GameState& state, const Actor& shell) {
 void FallSplash(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy) {
   host.SetPenWidth(1);
   for (std::int32_t r = 1; r <= kAquaWaves; ++r) {
-    host.SetPenColor(kAqua);
+    host.SetPenColor(rgb::kAqua);
     DrawWave(state, host, cx, cy, r);
   }
   for (std::int32_t r = 1; r <= kYellowWaves; ++r) {
-    host.SetPenColor(kYellow);
+    host.SetPenColor(rgb::kYellow);
     DrawWave(state, host, cx, cy, r);
   }
 }

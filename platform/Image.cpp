@@ -107,7 +107,7 @@ Image::Image(int width, int height) { SetSize(width, height); }
 void Image::SetSize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kBlack);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), rgb::kBlack);
 }
 
 void Image::Fill(Rgb c) { std::fill(pixels_.begin(), pixels_.end(), c & 0xFFFFFF); }

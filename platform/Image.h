@@ -5,21 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Colours.h"
+
 namespace kv {
-
-// 0x00RRGGBB. The top byte is always zero, so white has every colour bit set
-// and the bitwise copy modes combine colours as the game's masking expects.
-using Rgb = std::uint32_t;
-
-constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return (Rgb{r} << 16) | (Rgb{g} << 8) | Rgb{b};
-}
-constexpr std::uint8_t RedOf(Rgb c) { return static_cast<std::uint8_t>(c >> 16); }
-constexpr std::uint8_t GreenOf(Rgb c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t BlueOf(Rgb c) { return static_cast<std::uint8_t>(c); }
-
-constexpr Rgb kBlack = 0x000000;
-constexpr Rgb kWhite = 0xFFFFFF;
 
 // Left, top, right, bottom; right and bottom are exclusive.
 struct Rect {
@@ -97,8 +85,8 @@ class Image {
   int height_ = 0;
   std::vector<Rgb> pixels_;
   CopyMode copyMode_ = CopyMode::SrcCopy;
-  Rgb brush_ = kWhite;
-  Rgb pen_ = kBlack;
+  Rgb brush_ = rgb::kWhite;
+  Rgb pen_ = rgb::kBlack;
   int penWidth_ = 1;
   int penX_ = 0;
   int penY_ = 0;

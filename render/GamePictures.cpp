@@ -8,9 +8,7 @@ namespace kv {
 namespace {
 
 constexpr int kRenderedRows = 28;
-constexpr int kMargin = 16;
-constexpr Rect kBackgroundShown{0, kMargin, kBackgroundWidth, kBackgroundHeight};
-constexpr Rect kFrameShown{kMargin, kMargin, kMargin + kPlayWidth, kMargin + kPlayHeight};
+constexpr Rect kBackgroundShown{0, kFrameMargin, kBackgroundWidth, kBackgroundHeight};
 constexpr Rect kSurfacePlayArea{0, 0, kPlayWidth, kPlayHeight};
 
 }  // namespace
@@ -28,7 +26,7 @@ void RenderBackground(const TerrainGrid& grid, Image& background, const Image& s
 
 void CopyBackground(const Image& background, Image& frame) {
   frame.SetCopyMode(CopyMode::SrcCopy);
-  frame.CopyRect(kFrameShown, background, kBackgroundShown);
+  frame.CopyRect(kFrameVisible, background, kBackgroundShown);
 }
 
 void DrawActors(const ActorTable& actors, Image& frame, const Image& sheet, const Image& mask) {
@@ -41,7 +39,7 @@ void DrawActors(const ActorTable& actors, Image& frame, const Image& sheet, cons
 
 void PresentFrame(const Image& frame, Image& surface) {
   surface.SetCopyMode(CopyMode::SrcCopy);
-  surface.CopyRect(kSurfacePlayArea, frame, kFrameShown);
+  surface.CopyRect(kSurfacePlayArea, frame, kFrameVisible);
 }
 
 void GamePictures::LoadTileSheet(const std::string& directory) {

@@ -18,6 +18,11 @@ constexpr int kFrameWidth = 512;
 constexpr int kFrameHeight = 464;
 constexpr int kPlayWidth = 480;
 constexpr int kPlayHeight = 432;
+// The frame has a margin on every side; inside it lies the part the window
+// shows, the play area. Frame coordinates are window coordinates plus the margin.
+constexpr int kFrameMargin = 16;
+constexpr Rect kFrameVisible{kFrameMargin, kFrameMargin, kFrameMargin + kPlayWidth,
+                             kFrameMargin + kPlayHeight};
 
 class GamePictures {
  public:

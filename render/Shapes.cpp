@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "render/GamePictures.h"
 #include "render/TileSheet.h"
 
 namespace kv {
@@ -11,9 +12,9 @@ namespace kv {
 namespace {
 
 // A shape's tile lands at frame position (cx, cy) only when the whole tile
-// lies inside the 512 x 464 frame.
-constexpr std::int64_t kMaxCellX = 496;
-constexpr std::int64_t kMaxCellY = 448;
+// lies inside the frame.
+constexpr std::int64_t kMaxCellX = kFrameWidth - kTileSize;
+constexpr std::int64_t kMaxCellY = kFrameHeight - kTileSize;
 
 const std::array<SpriteShape, 3>& Shapes() {
   static const std::array<SpriteShape, 3> shapes{{
@@ -28,7 +29,7 @@ const std::array<SpriteShape, 3>& Shapes() {
 // the frame offset is added in 64 bits and clamped back: any clamped value is
 // far outside the frame and draws nothing.
 std::int32_t ToFrame(std::int32_t windowCoordinate) {
-  const std::int64_t frame = std::int64_t{windowCoordinate} + kTileSize;
+  const std::int64_t frame = std::int64_t{windowCoordinate} + kFrameMargin;
   return static_cast<std::int32_t>(
       std::min<std::int64_t>(frame, std::numeric_limits<std::int32_t>::max()));
 }

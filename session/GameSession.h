@@ -13,15 +13,12 @@
 #include "game/GameState.h"
 #include "platform/Image.h"
 #include "render/GamePictures.h"
+#include "session/ClientArea.h"
 #include "session/SessionHost.h"
 #include "session/SessionSetup.h"
 #include "session/WindowCaptions.h"
 
 namespace kv {
-
-// The game window's client area, which the surface covers.
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 455;
 
 // Whether a tick's three picture steps run. Long soak runs skip most of them
 // to stay fast under the sanitizers; the rules never read the pictures.

@@ -19,7 +19,7 @@ struct WindowCaptions {
   std::string stage = "1";
   std::string gameOver = "Game Over";
   Visibility gameOverVisibility = Visibility::Hidden;
-  Rgb startColour = kWhite;
+  Rgb startColour = rgb::kWhite;
 };
 
 }  // namespace kv

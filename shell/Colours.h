@@ -1,21 +1,34 @@
 #pragma once
-// The named colours of the game's windows.
+// The named colours of the game's windows, as the toolkit takes them; their
+// values are the game's own (platform/Colours.h).
 
 #include <QColor>
 
-namespace kv::colour {
+#include "platform/Colours.h"
 
-inline const QColor kRed(0xFF, 0x00, 0x00);
-inline const QColor kYellow(0xFF, 0xFF, 0x00);
-inline const QColor kAqua(0x00, 0xFF, 0xFF);
-inline const QColor kWhite(0xFF, 0xFF, 0xFF);
-inline const QColor kBlack(0x00, 0x00, 0x00);
-inline const QColor kGreen(0x00, 0x80, 0x00);
-inline const QColor kOlive(0x80, 0x80, 0x00);
-inline const QColor kBlue(0x00, 0x00, 0xFF);
-inline const QColor kPurple(0x80, 0x00, 0x80);
-inline const QColor kNavy(0x00, 0x00, 0x80);
-inline const QColor kTeal(0x00, 0x80, 0x80);
-inline const QColor kMaroon(0x80, 0x00, 0x00);
+namespace kv {
 
-}  // namespace kv::colour
+inline QColor ToQColor(Rgb rgb) { return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); }
+inline Rgb ToRgb(const QColor& color) {
+  return MakeRgb(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                 static_cast<std::uint8_t>(color.blue()));
+}
+
+namespace colour {
+
+inline const QColor kRed = ToQColor(rgb::kRed);
+inline const QColor kYellow = ToQColor(rgb::kYellow);
+inline const QColor kAqua = ToQColor(rgb::kAqua);
+inline const QColor kWhite = ToQColor(rgb::kWhite);
+inline const QColor kBlack = ToQColor(rgb::kBlack);
+inline const QColor kGreen = ToQColor(rgb::kGreen);
+inline const QColor kOlive = ToQColor(rgb::kOlive);
+inline const QColor kBlue = ToQColor(rgb::kBlue);
+inline const QColor kPurple = ToQColor(rgb::kPurple);
+inline const QColor kNavy = ToQColor(rgb::kNavy);
+inline const QColor kTeal = ToQColor(rgb::kTeal);
+inline const QColor kMaroon = ToQColor(rgb::kMaroon);
+
+}  // namespace colour
+
+}  // namespace kv

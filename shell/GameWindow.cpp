@@ -11,6 +11,7 @@
 
 #include "platform/qt/Beep.h"
 #include "shell/AboutWindow.h"
+#include "shell/BottomBar.h"
 #include "shell/Colours.h"
 #include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
@@ -27,7 +28,6 @@ namespace {
 using namespace kv::colour;
 
 constexpr int kTickMilliseconds = 20;
-constexpr int kBarHeight = 30;
 
 // A fixed frame whose caption bar holds only a close box.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
@@ -49,16 +49,6 @@ constexpr int kStartButtonFontHeight = 20;
 constexpr int kValueFontHeight = -12;
 constexpr int kGameOverFontHeight = 24;
 constexpr int kStageFontHeight = -16;
-
-QColor ToColor(std::uint32_t rgb) {
-  return QColor(kv::RedOf(rgb), kv::GreenOf(rgb), kv::BlueOf(rgb));
-}
-
-kv::Rgb ToRgb(const QColor& color) {
-  return kv::MakeRgb(static_cast<std::uint8_t>(color.red()),
-                     static_cast<std::uint8_t>(color.green()),
-                     static_cast<std::uint8_t>(color.blue()));
-}
 
 kv::DialogLabel* MakeBarLabel(QWidget* bar, const QString& text, Qt::Alignment alignment,
                               const QColor& color, const QFont& font, const QRect& bounds) {
@@ -99,7 +89,7 @@ GameWindow::GameWindow(kv::SessionSetup setup, QWidget* parent)
   setFont(kv::GameFont(kValueFontHeight));
   // Until the first tick the play area shows the dialog face colour, as the
   // window's own background would.
-  session_.ClearSurface(ToRgb(palette().color(QPalette::Window)));
+  session_.ClearSurface(kv::ToRgb(palette().color(QPalette::Window)));
   BuildControls();
 
   tickTimer_ = new QTimer(this);
@@ -135,7 +125,7 @@ void GameWindow::BuildControls() {
 void GameWindow::BuildBottomBar() {
   bottomBar_ = new kv::DialogPanel(this, kRed, kv::Bevel::Lowered);
   bottomBar_->setObjectName(QStringLiteral("Panel1"));
-  bottomBar_->setGeometry(0, kv::kClientHeight - kBarHeight, kv::kClientWidth, kBarHeight);
+  bottomBar_->setGeometry(0, kv::kClientHeight - kv::kBarHeight, kv::kClientWidth, kv::kBarHeight);
 
   helpButton_ =
       MakeBarLabel(bottomBar_, QStringLiteral("?"), Qt::AlignHCenter, kYellow,
@@ -184,7 +174,7 @@ void GameWindow::ApplyLayout() {
   // Set again in code, so that positions and font heights stay in pixels
   // whatever the system's text size.
   setFixedSize(kv::kClientWidth, kv::kClientHeight);
-  bottomBar_->setGeometry(0, kv::kClientHeight - kBarHeight, kv::kClientWidth, kBarHeight);
+  bottomBar_->setGeometry(0, kv::kClientHeight - kv::kBarHeight, kv::kClientWidth, kv::kBarHeight);
   gameOverBanner_->setGeometry(kGameOverBannerBounds);
   kv::SetFontHeight(gameOverBanner_, kGameOverFontHeight);
   helpButton_->setGeometry(kHelpButtonBounds);
@@ -313,7 +303,9 @@ void GameWindow::ShowGameOver(kv::Visibility visibility) {
   gameOverBanner_->setVisible(visibility == kv::Visibility::Shown);
 }
 
-void GameWindow::ShowStartColour(kv::Rgb colour) { startButton_->SetTextColor(ToColor(colour)); }
+void GameWindow::ShowStartColour(kv::Rgb colour) {
+  startButton_->SetTextColor(kv::ToQColor(colour));
+}
 
 void GameWindow::Beep() { kv::SystemBeep(); }
 

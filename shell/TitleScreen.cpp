@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <array>
 
+#include "session/ClientArea.h"
+#include "shell/BottomBar.h"
 #include "shell/Colours.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
@@ -16,13 +18,6 @@ kv::TitleScreen* TitleDlg = nullptr;
 namespace {
 
 using namespace kv::colour;
-
-// The title screen has the game window's outer size: an outer height of 480
-// leaves 455 pixels of client area under the usual caption and frame, so the
-// client area is fixed to that and the two windows coincide on the screen.
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 455;
-constexpr int kBarHeight = 30;
 
 struct LabelLayout {
   kv::DialogLabel* const kv::TitleScreen::*label;
@@ -74,7 +69,8 @@ void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
 namespace kv {
 
 TitleScreen::TitleScreen(QWidget* parent)
-    : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
+    : kv::GameDialog(parent, QStringLiteral("Kervandal"),
+                     QSize(kv::kClientWidth, kv::kClientHeight)),
       titleShadow(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label2")),
       title(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label1")),
       sloganTop(
@@ -112,10 +108,10 @@ TitleScreen::TitleScreen(QWidget* parent)
 
 void TitleScreen::ApplyLayout() {
   kv::Guarded([this] {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kv::kClientWidth, kv::kClientHeight);
     tankPanel->setGeometry(200, 72, 80, 80);
     tankPicture->setGeometry(tankPanel->rect());
-    commandBar->resize(commandBar->width(), kBarHeight);
+    commandBar->resize(commandBar->width(), kv::kBarHeight);
     PlaceBottomBar();
     for (const LabelLayout& row : kLabelLayout) {
       kv::DialogLabel* label = this->*row.label;

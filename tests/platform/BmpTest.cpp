@@ -85,11 +85,11 @@ Image Picture(int width, int height, const std::vector<Rgb>& topRowFirst) {
   return image;
 }
 
-constexpr Rgb kK = kBlack;  // a pixel no data reached
+constexpr Rgb kK = rgb::kBlack;  // a pixel no data reached
 constexpr Rgb kR = 0xFF0000;
 constexpr Rgb kG = 0x00FF00;
 constexpr Rgb kB = 0x0000FF;
-constexpr Rgb kW = kWhite;
+constexpr Rgb kW = rgb::kWhite;
 constexpr Rgb kDim = 0x102030;
 const std::vector<Rgb> kFour = {kDim, kR, kG, kB};
 

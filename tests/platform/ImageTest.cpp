@@ -135,12 +135,12 @@ TEST(CopyRect, OverlappingCopyWithinOneImageReadsTheOriginal) {
 }
 
 TEST(BrushCopy, PaintsWhereTheSourceHasTheColour) {
-  const Image src = Row({kWhite, 0xFEFFFF, kWhite, 0x000001});
+  const Image src = Row({rgb::kWhite, 0xFEFFFF, rgb::kWhite, 0x000001});
   Image dst = Row({1, 2, 3, 4});
   dst.SetCopyMode(CopyMode::SrcPaint);  // not used: this copy replaces
-  dst.SetBrushColor(kBlack);
-  dst.BrushCopy({0, 0, 4, 1}, src, {0, 0, 4, 1}, kWhite);
-  EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{kBlack, 0xFEFFFF, kBlack, 0x000001}));
+  dst.SetBrushColor(rgb::kBlack);
+  dst.BrushCopy({0, 0, 4, 1}, src, {0, 0, 4, 1}, rgb::kWhite);
+  EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{rgb::kBlack, 0xFEFFFF, rgb::kBlack, 0x000001}));
 }
 
 constexpr Rgb kPen = 0x00FFFF;
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Image, SetSizeClearsToBlackAndFillMasksTopByte) {
   Image image = Numbered(3, 2);
   image.SetSize(2, 4);
-  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, kBlack));
+  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, rgb::kBlack));
   image.Fill(0xFF123456);
   EXPECT_EQ(image.Pixel(1, 3), 0x123456u);
   image.SetSize(-1, 5);

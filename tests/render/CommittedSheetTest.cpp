@@ -19,7 +19,7 @@ class CommittedSheet : public ::testing::Test {
   static int WhitePixels(TileCode code) {
     int count = 0;
     for (int py = 0; py < 16; ++py) {
-      for (int px = 0; px < 16; ++px) count += CellPixel(sheet_, code, px, py) == kWhite;
+      for (int px = 0; px < 16; ++px) count += CellPixel(sheet_, code, px, py) == rgb::kWhite;
     }
     return count;
   }

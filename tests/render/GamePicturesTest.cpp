@@ -46,7 +46,7 @@ Image ExpectedPlayArea(const Image& background, const ActorTable& actors, const 
         const int wx = a.x + i, wy = a.y + j;
         if (wx < 0 || wx >= kPlayWidth || wy < 0 || wy >= kPlayHeight) continue;
         const Rgb c = CellPixel(sheet, shape->tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
-        if (c != kWhite) play.SetPixel(wx, wy, c);
+        if (c != rgb::kWhite) play.SetPixel(wx, wy, c);
       }
     }
   }
@@ -207,7 +207,7 @@ TEST_F(GamePicturesTest, AnAdoptedSheetIsFittedLikeALoadedOne) {
   ASSERT_EQ(sheet.Width(), 256);
   ASSERT_EQ(sheet.Height(), 256);
   EXPECT_EQ(sheet.Pixel(19, 255), MakeRgb(9, 8, 7));
-  EXPECT_EQ(sheet.Pixel(20, 0), kBlack);
+  EXPECT_EQ(sheet.Pixel(20, 0), rgb::kBlack);
 }
 
 TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {

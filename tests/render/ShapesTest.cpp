@@ -31,7 +31,7 @@ Image FrameWithCells(const Image& sheet, const std::vector<Cell>& cells) {
     for (int py = 0; py < 16; ++py) {
       for (int px = 0; px < 16; ++px) {
         const Rgb c = CellPixel(sheet, cell.code, px, py);
-        if (c != kWhite) frame.SetPixel(cell.cx + px, cell.cy + py, c);
+        if (c != rgb::kWhite) frame.SetPixel(cell.cx + px, cell.cy + py, c);
       }
     }
   }
@@ -48,7 +48,7 @@ Image CutVisibleArea(const Image& sheet, const SpriteShape& shape, long long x, 
       const long long wx = x + i, wy = y + j;
       if (wx < 0 || wx >= 480 || wy < 0 || wy >= 432) continue;
       const Rgb c = CellPixel(sheet, shape.tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
-      if (c != kWhite) play.SetPixel(static_cast<int>(wx), static_cast<int>(wy), c);
+      if (c != rgb::kWhite) play.SetPixel(static_cast<int>(wx), static_cast<int>(wy), c);
     }
   }
   return play;
@@ -187,14 +187,14 @@ TEST_F(DrawActorsTest, LaterSlotsDrawOverEarlierOnes) {
   for (int j = 0; j < 24; ++j) {
     for (int i = 0; i < 24; ++i) {
       const Rgb parked = pixelOf(0, i, j);
-      if (parked != kWhite) ASSERT_EQ(frame_.Pixel(16 + 112 + i, 16 + 108 + j), parked);
+      if (parked != rgb::kWhite) ASSERT_EQ(frame_.Pixel(16 + 112 + i, 16 + 108 + j), parked);
     }
   }
   for (int j = 0; j < 8; ++j) {
     for (int i = 0; i < 8; ++i) {
       const Rgb tank = pixelOf(0, i, j);
       const Rgb shell = pixelOf(1, i + 4, j);
-      const Rgb expected = tank != kWhite ? tank : shell != kWhite ? shell : kSentinel;
+      const Rgb expected = tank != rgb::kWhite ? tank : shell != rgb::kWhite ? shell : kSentinel;
       ASSERT_EQ(frame_.Pixel(16 + 104 + i, 16 + 100 + j), expected) << i << "," << j;
     }
   }

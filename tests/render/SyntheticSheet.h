@@ -26,7 +26,7 @@ inline Image MakeSyntheticSheet() {
   for (int y = 0; y < kSheetSize; ++y) {
     for (int x = 0; x < kSheetSize; ++x) {
       const auto code = static_cast<TileCode>((y / 16) * 16 + x / 16);
-      sheet.SetPixel(x, y, IsHole(code, x % 16, y % 16) ? kWhite : SheetColour(x, y));
+      sheet.SetPixel(x, y, IsHole(code, x % 16, y % 16) ? rgb::kWhite : SheetColour(x, y));
     }
   }
   return sheet;

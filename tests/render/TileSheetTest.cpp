@@ -74,7 +74,7 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
     for (int y = 0; y < kSheetSize; ++y) {
       for (int x = 0; x < kSheetSize; ++x) {
         const bool covered = x < size.width && y < size.height;
-        ASSERT_EQ(sheet.Pixel(x, y), covered ? MakeRgb(x, y, 7) : kBlack) << x << "," << y;
+        ASSERT_EQ(sheet.Pixel(x, y), covered ? MakeRgb(x, y, 7) : rgb::kBlack) << x << "," << y;
       }
     }
   }
@@ -94,16 +94,16 @@ TEST(BuildTileMask, BlackExactlyWhereTheSheetIsPureWhite) {
   sheet.SetPixel(3, 3, MakeRgb(254, 255, 255));
   sheet.SetPixel(200, 40, MakeRgb(255, 254, 255));
   sheet.SetPixel(17, 250, MakeRgb(255, 255, 254));
-  sheet.SetPixel(100, 100, kBlack);
+  sheet.SetPixel(100, 100, rgb::kBlack);
   const Image mask = BuildTileMask(sheet);
   ASSERT_EQ(mask.Width(), kSheetSize);
   ASSERT_EQ(mask.Height(), kSheetSize);
   int holes = 0;
   for (int y = 0; y < kSheetSize; ++y) {
     for (int x = 0; x < kSheetSize; ++x) {
-      const bool white = sheet.Pixel(x, y) == kWhite;
+      const bool white = sheet.Pixel(x, y) == rgb::kWhite;
       holes += white;
-      ASSERT_EQ(mask.Pixel(x, y), white ? kBlack : kWhite) << x << "," << y;
+      ASSERT_EQ(mask.Pixel(x, y), white ? rgb::kBlack : rgb::kWhite) << x << "," << y;
     }
   }
   EXPECT_GT(holes, 1000);  // the fixture does exercise both branches
@@ -144,7 +144,7 @@ TEST_F(BlitTileTest, KeyedCodesLetOnlyPureWhiteThrough) {
     for (int py = 0; py < 16; ++py) {
       for (int px = 0; px < 16; ++px) {
         const Rgb sprite = CellPixel(sheet_, code, px, py);
-        ASSERT_EQ(target_.Pixel(7 + px, 30 + py), sprite == kWhite ? kGround : sprite);
+        ASSERT_EQ(target_.Pixel(7 + px, 30 + py), sprite == rgb::kWhite ? kGround : sprite);
       }
     }
   }
@@ -157,7 +157,7 @@ TEST_F(BlitTileTest, KeyedCellsThatAreAllWhiteOrHaveNoWhite) {
   Image plain(kSheetSize, kSheetSize);
   plain.Fill(MakeRgb(1, 2, 3));
   for (int y = 32; y < 48; ++y) {
-    for (int x = 0; x < 16; ++x) plain.SetPixel(x, y, kWhite);  // cell 32
+    for (int x = 0; x < 16; ++x) plain.SetPixel(x, y, rgb::kWhite);  // cell 32
   }
   const Image plainMask = BuildTileMask(plain);
   BlitTile(32, 4, 4, target_, plain, plainMask);

@@ -22,8 +22,8 @@ TEST(PlayAreaTest, ShowsEverySurfacePixelUnchanged) {
                       static_cast<std::uint8_t>(x * y)));
     }
   }
-  surface.SetPixel(0, 0, kv::kWhite);
-  surface.SetPixel(1, 0, kv::kBlack);
+  surface.SetPixel(0, 0, kv::rgb::kWhite);
+  surface.SetPixel(1, 0, kv::rgb::kBlack);
   QWidget holder;
   kv::PlayArea area(surface, &holder);
   area.setGeometry(0, 0, surface.Width(), surface.Height());

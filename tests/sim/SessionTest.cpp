@@ -61,7 +61,8 @@ TEST_F(SessionTest, SheetIsTheFileAndMaskIsBlackExactlyAtPureWhite) {
   ASSERT_EQ(mask.Height(), 256);
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 256; ++x) {
-      ASSERT_EQ(mask.Pixel(x, y), sheet.Pixel(x, y) == kWhite ? kBlack : kWhite) << x << "," << y;
+      ASSERT_EQ(mask.Pixel(x, y), sheet.Pixel(x, y) == rgb::kWhite ? rgb::kBlack : rgb::kWhite)
+          << x << "," << y;
     }
   }
 }

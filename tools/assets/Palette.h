@@ -55,6 +55,6 @@ constexpr Rgb kFlameEdge = MakeRgb(222, 86, 34);
 constexpr Rgb kUnused = MakeRgb(40, 40, 48);
 
 // The see-through colour of sprite cells.
-constexpr Rgb kClear = kWhite;
+constexpr Rgb kClear = rgb::kWhite;
 
 }  // namespace kv::art

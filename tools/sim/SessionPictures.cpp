@@ -30,7 +30,7 @@ Image MaskPicture(const GameSession& session) {
 }
 
 Image FramePicture(const GameSession& session) {
-  return CopyArea(session.Pictures().FrameImage(), Rect{16, 16, 16 + kPlayWidth, 16 + kPlayHeight});
+  return CopyArea(session.Pictures().FrameImage(), kFrameVisible);
 }
 
 }  // namespace kv::sim
