@@ -1,6 +1,7 @@
 #include "game/Controls.h"
 
-#include "game/Caption.h"
+#include "game/IntToStr.h"
+#include "game/StageFactor.h"
 #include "game/TankStart.h"
 #include "game/WrapInt.h"
 

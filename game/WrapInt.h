@@ -17,7 +17,4 @@ constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-// The stage as a signed factor, widened before any arithmetic touches it.
-constexpr std::int32_t StageFactor(std::uint8_t stage) { return static_cast<std::int32_t>(stage); }
-
 }  // namespace kv

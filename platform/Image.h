@@ -21,11 +21,11 @@ struct Rect {
 };
 
 // The raster operations a rectangle copy combines source S and destination D by.
-enum class CopyMode : std::uint32_t {
-  SrcCopy = 0x00CC0020,     // S
-  SrcPaint = 0x00EE0086,    // S | D
-  SrcAnd = 0x008800C6,      // S & D
-  MergePaint = 0x00BB0226,  // ~S | D
+enum class CopyMode {
+  SrcCopy,     // S
+  SrcPaint,    // S | D
+  SrcAnd,      // S & D
+  MergePaint,  // ~S | D
 };
 
 class Image {

@@ -40,6 +40,8 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnKeyReleased(std::uint16_t key);
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
+  // The window's own click, press and move lead nowhere: the game is steered
+  // by keys alone, and only the bar's labels answer the mouse.
   void OnClick() {}
   void OnMousePressed() {}
   void OnMouseMoved() {}

@@ -72,6 +72,7 @@ const Case kCases[] = {
      "\"hiscore\":-2147483648,",
      ""},
     {"hiscore with a plus sign", {"--hiscore", "+12"}, "state\n", 0, "\"hiscore\":12,", ""},
+    {"hiscore with two signs", {"--hiscore", "+-5"}, "", 2, "", "kervandal-sim: --hiscore \"+-5\""},
     {"hiscore past 32 bits", {"--hiscore", "2147483648"}, "", 2, "", "kervandal-sim: --hiscore"},
     {"hiscore not a number", {"--hiscore=12a"}, "", 2, "", "kervandal-sim: --hiscore \"12a\""},
     {"hiscore without value", {"--hiscore"}, "", 2, "", "kervandal-sim: --hiscore needs a value"},

@@ -1,106 +1,97 @@
 #include "tools/sim/Options.h"
 
-#include <limits>
+#include <getopt.h>
+
+#include <charconv>
+#include <string_view>
 
 namespace kv::sim {
 
 namespace {
 
+enum OptionCode : int { kSheet = 's', kHiscore = 'h', kScoreFile = 'f' };
+
+constexpr option kLongOptions[] = {
+    {"sheet", required_argument, nullptr, kSheet},
+    {"hiscore", required_argument, nullptr, kHiscore},
+    {"score-file", required_argument, nullptr, kScoreFile},
+    {nullptr, 0, nullptr, 0},
+};
+
+// No short options; the leading ':' asks for ':' on a missing value, so that
+// we can say which option lacks it.
+constexpr char kShortOptions[] = ":";
+
 // An optional sign, then decimal digits; the value must fit 32 bits.
-std::optional<std::int32_t> ParseSigned(const std::string& text) {
-  std::size_t pos = 0;
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    pos = 1;
-  }
-  if (pos == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+std::optional<std::int32_t> ParseSigned(std::string_view text) {
+  // from_chars takes a minus sign but no plus sign.
+  const bool plus = text.starts_with('+');
+  if (plus) text.remove_prefix(1);
+  const std::string_view digits = !plus && text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
-class OptionReader {
- public:
-  explicit OptionReader(const std::vector<std::string>& args) : args_(args) {}
+// The option's name as the user wrote it, without any "=value".
+std::string NameOf(const char* arg) {
+  const std::string_view text(arg);
+  return std::string(text.substr(0, text.find('=')));
+}
 
-  ParsedOptions Read() {
-    for (index_ = 0; index_ < args_.size() && !result_.error; ++index_) ReadOne(args_[index_]);
-    if (!result_.error && sawHiscore_ && result_.options.scoreFile) {
-      result_.error = "--hiscore and --score-file cannot be used together";
-    }
-    return result_;
+// Applies one option and its value; returns what is wrong with it, if anything.
+std::optional<std::string> Apply(int code, const std::string& value, Options& options,
+                                 bool& sawHiscore) {
+  if (code == kHiscore) {
+    const auto number = ParseSigned(value);
+    if (!number) return "--hiscore \"" + value + "\" is not a 32-bit whole number";
+    options.hiscore = *number;
+    sawHiscore = true;
+    return std::nullopt;
   }
-
- private:
-  void ReadOne(const std::string& arg) {
-    if (arg.rfind("--", 0) != 0) {
-      ReadScript(arg);
-      return;
-    }
-    const auto equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    std::optional<std::string> value;
-    if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (index_ + 1 < args_.size()) {
-      value = args_[++index_];
-    }
-    if (name != "--sheet" && name != "--hiscore" && name != "--score-file") {
-      result_.error = "unknown option " + name;
-    } else if (!value) {
-      result_.error = name + " needs a value";
-    } else {
-      Apply(name, *value);
-    }
-  }
-
-  void Apply(const std::string& name, const std::string& value) {
-    Options& options = result_.options;
-    if (name == "--hiscore") {
-      const auto number = ParseSigned(value);
-      if (!number) {
-        result_.error = "--hiscore \"" + value + "\" is not a 32-bit whole number";
-        return;
-      }
-      options.hiscore = *number;
-      sawHiscore_ = true;
-    } else if (value.empty()) {
-      result_.error = name + " needs a file name";
-    } else if (name == "--sheet") {
-      options.sheet = value;
-    } else {
-      options.scoreFile = value;
-    }
-  }
-
-  void ReadScript(const std::string& arg) {
-    if (sawScript_) {
-      result_.error = "more than one script given";
-      return;
-    }
-    sawScript_ = true;
-    result_.options.script = arg;
-  }
-
-  const std::vector<std::string>& args_;
-  std::size_t index_ = 0;
-  ParsedOptions result_;
-  bool sawHiscore_ = false;
-  bool sawScript_ = false;
-};
+  const std::string name = code == kSheet ? "--sheet" : "--score-file";
+  if (value.empty()) return name + " needs a file name";
+  (code == kSheet ? options.sheet : options.scoreFile) = value;
+  return std::nullopt;
+}
 
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-  return OptionReader(args).Read();
+  std::vector<std::string> words{"kervandal-sim"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  ParsedOptions result;
+  bool sawHiscore = false;
+  // getopt_long keeps its place in globals: start afresh, and quietly.
+  optind = 0;
+  opterr = 0;
+  for (int code;
+       (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+    if (code == '?') {
+      result.error = "unknown option " + NameOf(argv[optind - 1]);
+    } else if (code == ':') {
+      result.error = NameOf(argv[optind - 1]) + " needs a value";
+    } else {
+      result.error = Apply(code, optarg, result.options, sawHiscore);
+    }
+    if (result.error) return result;
+  }
+  if (argc - optind > 1) {
+    result.error = "more than one script given";
+  } else if (optind < argc) {
+    result.options.script = argv[optind];
+  }
+  if (!result.error && sawHiscore && result.options.scoreFile) {
+    result.error = "--hiscore and --score-file cannot be used together";
+  }
+  return result;
 }
 
 }  // namespace kv::sim

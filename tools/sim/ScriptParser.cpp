@@ -1,6 +1,7 @@
 #include "tools/sim/ScriptParser.h"
 
 #include <array>
+#include <charconv>
 #include <sstream>
 #include <string_view>
 
@@ -96,13 +97,12 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, Comm
 }  // namespace
 
 std::optional<std::int64_t> ParseCount(const std::string& word, std::int64_t limit) {
-  if (word.empty()) return std::nullopt;
+  // from_chars would take a minus sign; a count has none.
+  if (word.empty() || word.front() < '0' || word.front() > '9') return std::nullopt;
   std::int64_t value = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
+  const char* last = word.data() + word.size();
+  const auto [end, error] = std::from_chars(word.data(), last, value);
+  if (error != std::errc{} || end != last || value > limit) return std::nullopt;
   return value;
 }
 
