@@ -5,8 +5,6 @@
 #include "shell/Colours.h"
 #include "shell/Fonts.h"
 
-kv::AboutWindow* AboutBox = nullptr;
-
 namespace {
 
 using namespace kv::colour;

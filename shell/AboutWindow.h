@@ -28,6 +28,3 @@ class AboutWindow : public kv::GameDialog {
 };
 
 }  // namespace kv
-
-// The program-wide reference; the window lives until the program ends.
-extern kv::AboutWindow* AboutBox;

@@ -9,19 +9,13 @@
 #include <QScreen>
 #include <utility>
 
-#include "platform/qt/Beep.h"
-#include "shell/AboutWindow.h"
 #include "shell/BottomBar.h"
 #include "shell/Colours.h"
 #include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
-#include "shell/HelpWindow.h"
 #include "shell/PlayArea.h"
-#include "shell/TitleScreen.h"
 #include "shell/VirtualKeys.h"
-
-kv::GameWindow* Dor50_10 = nullptr;
 
 namespace {
 
@@ -80,8 +74,8 @@ QLabel* MakeCaptionPanel(QWidget* parent, const QString& caption, const QColor& 
 
 namespace kv {
 
-GameWindow::GameWindow(kv::SessionSetup setup, QWidget* parent)
-    : QWidget(parent, kWindowFlags), session_(std::move(setup), *this) {
+GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
+    : QWidget(parent, kWindowFlags), session_(std::move(setup), *this), bell_(bell) {
   // The game's own names of the window and its controls stay as their object
   // names, so that a test or a tool can find a control by them.
   setObjectName(QStringLiteral("Dor50_10"));
@@ -110,8 +104,6 @@ GameWindow::~GameWindow() = default;
 int GameWindow::ExitStatus() const {
   return session_.Health() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
-
-QWidget* GameWindow::PlayArea() const { return playArea_; }
 
 void GameWindow::BuildControls() {
   // Created from the bottom up: the panels are drawn over the play area.
@@ -198,7 +190,7 @@ void GameWindow::OnActivated() {
     // belongs to the first one only.
     if (activatedBefore_) return;
     activatedBefore_ = true;
-    RunModal(TitleDlg);
+    RunModal(windows_.titleScreen);
   });
 }
 
@@ -224,9 +216,9 @@ void GameWindow::OnKeyReleased(std::uint16_t key) { session_.KeyUp(key); }
 void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
   kv::Guarded([this, button] {
     if (button == Qt::LeftButton) {
-      RunModal(HelpDlg);
+      RunModal(windows_.helpWindow);
     } else if (button == Qt::RightButton) {
-      RunModal(AboutBox);
+      RunModal(windows_.aboutWindow);
     }
   });
 }
@@ -307,7 +299,7 @@ void GameWindow::ShowStartColour(kv::Rgb colour) {
   startButton_->SetTextColor(kv::ToQColor(colour));
 }
 
-void GameWindow::Beep() { kv::SystemBeep(); }
+void GameWindow::Beep() { bell_.Ring(); }
 
 void GameWindow::Present(const kv::Rect& area) { playArea_->update(Uncovered(area)); }
 

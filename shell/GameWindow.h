@@ -11,12 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameState.h"
-#include "platform/Image.h"
-#include "render/GamePictures.h"
 #include "session/GameSession.h"
 #include "session/SessionHost.h"
 #include "session/SessionSetup.h"
+#include "shell/Bell.h"
 #include "shell/DialogControls.h"
 
 class QDialog;
@@ -25,15 +23,32 @@ namespace kv {
 
 class PlayArea;
 
+// The windows the game window opens: the title screen at its first
+// activation, the help and About windows from "?". They must outlive the game
+// window; one that is missing is not opened.
+struct SecondaryWindows {
+  QDialog* titleScreen = nullptr;
+  QDialog* helpWindow = nullptr;
+  QDialog* aboutWindow = nullptr;
+};
+
 class GameWindow : public QWidget, public kv::SessionHost {
   Q_OBJECT
 
  public:
   // The setup names the game's files (ProgramFiles() for the program's own).
-  explicit GameWindow(kv::SessionSetup setup, QWidget* parent = nullptr);
+  // The bell must outlive the window.
+  GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent = nullptr);
   ~GameWindow() override;
 
-  // Handlers. Each runs inside Guarded, so no error leaves it.
+  void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
+
+  // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
+  // close has failed: the program then ends with that status.
+  int ExitStatus() const;
+
+ protected:
+  // Handlers. The game's own run inside the session, which shows their errors.
   void OnActivated();
   void OnClose();
   void OnTick();
@@ -46,37 +61,9 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnMousePressed() {}
   void OnMouseMoved() {}
 
-  // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
-  // close has failed: the program then ends with that status.
-  int ExitStatus() const;
-
   kv::GameSession& Session() { return session_; }
-  kv::GameState& State() { return session_.MutableState(); }
-  const kv::GamePictures& Pictures() const { return session_.Pictures(); }
-  const kv::Image& Surface() const { return session_.Surface(); }
-  std::int64_t BeepCount() const { return session_.Beeps(); }
-  QTimer* TickTimer() const { return tickTimer_; }
-  QWidget* PlayArea() const;
-  kv::DialogPanel* BottomBar() const { return bottomBar_; }
-  QLabel* StageIndicator() const { return stageIndicator_; }
-  QLabel* GameOverBanner() const { return gameOverBanner_; }
-  kv::DialogLabel* HelpButton() const { return helpButton_; }
-  kv::DialogLabel* StartButton() const { return startButton_; }
-  kv::DialogLabel* ScoreLabel() const { return scoreLabel_; }
-  kv::DialogLabel* ScoreValue() const { return scoreValue_; }
-  kv::DialogLabel* HiscoreLabel() const { return hiscoreLabel_; }
-  kv::DialogLabel* HiscoreValue() const { return hiscoreValue_; }
+  const kv::GameSession& Session() const { return session_; }
 
-  // kv::SessionHost: what the session asks of the window.
-  void ShowCaption(kv::CaptionId id, const std::string& text) override;
-  void ShowGameOver(kv::Visibility visibility) override;
-  void ShowStartColour(kv::Rgb colour) override;
-  void Beep() override;
-  void ApplyLayout() override;
-  void Present(const kv::Rect& area) override;
-  void ShowError(const std::string& message) override;
-
- protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -87,6 +74,15 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // kv::SessionHost: what the session asks of the window.
+  void ShowCaption(kv::CaptionId id, const std::string& text) override;
+  void ShowGameOver(kv::Visibility visibility) override;
+  void ShowStartColour(kv::Rgb colour) override;
+  void Beep() override;
+  void ApplyLayout() override;
+  void Present(const kv::Rect& area) override;
+  void ShowError(const std::string& message) override;
+
   void BuildControls();
   void BuildBottomBar();
   void BuildOverlays();
@@ -96,6 +92,8 @@ class GameWindow : public QWidget, public kv::SessionHost {
   QRegion Uncovered(const kv::Rect& area) const;
 
   kv::GameSession session_;
+  kv::Bell& bell_;
+  SecondaryWindows windows_;
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
 
@@ -114,6 +112,3 @@ class GameWindow : public QWidget, public kv::SessionHost {
 };
 
 }  // namespace kv
-
-// The program-wide reference; the window lives until the program ends.
-extern kv::GameWindow* Dor50_10;

@@ -7,8 +7,6 @@
 #include "shell/Fonts.h"
 #include "shell/HelpText.h"
 
-kv::HelpWindow* HelpDlg = nullptr;
-
 namespace {
 
 using namespace kv::colour;

@@ -26,6 +26,3 @@ class HelpWindow : public kv::GameDialog {
 };
 
 }  // namespace kv
-
-// The program-wide reference; the window lives until the program ends.
-extern kv::HelpWindow* HelpDlg;

@@ -11,9 +11,6 @@
 #include "shell/Colours.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
-#include "shell/HelpWindow.h"
-
-kv::TitleScreen* TitleDlg = nullptr;
 
 namespace {
 
@@ -127,7 +124,7 @@ void TitleScreen::OnGameClicked() {
 
 void TitleScreen::OnHelpClicked() {
   kv::Guarded([this] {
-    if (HelpDlg != nullptr) ExecInFrontOf(*HelpDlg, *this);
+    if (helpWindow_ != nullptr) ExecInFrontOf(*helpWindow_, *this);
   });
 }
 

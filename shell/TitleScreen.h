@@ -27,6 +27,9 @@ class TitleScreen : public kv::GameDialog {
   kv::DialogLabel* const gameButton;
   kv::DialogLabel* const helpButton;
 
+  // The window HELP opens; it must outlive the title screen.
+  void SetHelpWindow(QDialog* helpWindow) { helpWindow_ = helpWindow; }
+
   void ApplyLayout();
   void OnGameClicked();  // GAME
   void OnHelpClicked();  // HELP
@@ -37,9 +40,8 @@ class TitleScreen : public kv::GameDialog {
 
  private:
   void PlaceBottomBar();
+
+  QDialog* helpWindow_ = nullptr;
 };
 
 }  // namespace kv
-
-// The program-wide reference; the window lives until the program ends.
-extern kv::TitleScreen* TitleDlg;

@@ -4,27 +4,15 @@
 #include <QIcon>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
+#include "shell/Bell.h"
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TitleScreen.h"
-
-namespace {
-
-// Creates a window and points its program-wide reference at it.
-template <typename Window, typename... Args>
-std::unique_ptr<Window> Create(Window*& reference, Args&&... args) {
-  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
-  reference = window.get();
-  return window;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // The pictures live in the shell's static library; without this the linker
@@ -41,11 +29,16 @@ int main(int argc, char** argv) {
   // The game window is created first and is the main window. If its creation
   // failed, the error box has been shown; the program ends there and leaves
   // the score file as it was.
-  const std::unique_ptr<kv::GameWindow> gameWindow = Create(Dor50_10, kv::ProgramFiles());
+  kv::SystemBell bell;
+  const auto gameWindow = std::make_unique<kv::GameWindow>(kv::ProgramFiles(), bell);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
-  const std::unique_ptr<kv::TitleScreen> titleDlg = Create(TitleDlg);
-  const std::unique_ptr<kv::HelpWindow> helpDlg = Create(HelpDlg);
-  const std::unique_ptr<kv::AboutWindow> aboutBox = Create(AboutBox);
+  const auto titleScreen = std::make_unique<kv::TitleScreen>();
+  const auto helpWindow = std::make_unique<kv::HelpWindow>();
+  const auto aboutWindow = std::make_unique<kv::AboutWindow>();
+  // Handed over once all exist; they live until the end of main, past the
+  // event loop that opens them.
+  titleScreen->SetHelpWindow(helpWindow.get());
+  gameWindow->SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get()});
 
   gameWindow->show();
   // Without a window manager a shown window is never activated by itself, and

@@ -21,6 +21,7 @@
 #include "session/StateJson.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
+#include "shell/GameWindowProbe.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "sim/SimProcess.h"
@@ -30,6 +31,8 @@
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
+
+using kv::test::GameWindowProbe;
 
 constexpr int kWaitLimitMs = 5000;
 
@@ -50,7 +53,7 @@ void OnNextModal(std::function<void(QDialog&)> action) {
 
 // Waits, inside the modal window's loop, for `ticks` more ticks of window,
 // then closes the modal window. Returns the ticks seen through `seen`.
-void CountTicksThenClose(kv::GameWindow& window, int ticks, int& seen) {
+void CountTicksThenClose(GameWindowProbe& window, int ticks, int& seen) {
   OnNextModal([&window, ticks, &seen](QDialog& dialog) {
     auto counter = std::make_shared<int>(0);
     const auto connection =
@@ -65,15 +68,15 @@ void CountTicksThenClose(kv::GameWindow& window, int ticks, int& seen) {
 // Closes every modal window as soon as it opens, and remembers which opened.
 class ModalCloser {
  public:
-  ModalCloser() {
+  explicit ModalCloser(kv::GameWindow& window) {
     timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
       opened_.push_back(dialog);
       // A window that reopened its modal window on every activation would
       // chain them without end; taking the windows away breaks the chain.
-      if (opened_.size() > kChainLimit) TitleDlg = nullptr, HelpDlg = nullptr, AboutBox = nullptr;
+      if (opened_.size() > kChainLimit) window.SetSecondaryWindows({});
       dialog->done(0);
     });
     timer_.start();
@@ -96,12 +99,6 @@ class GameWindowTest : public ::testing::Test {
     files_.scoreFile = ScorePath().toStdString();
   }
 
-  void TearDown() override {
-    TitleDlg = nullptr;
-    HelpDlg = nullptr;
-    AboutBox = nullptr;
-  }
-
   QString ScorePath() const { return folder_.filePath(QStringLiteral("score.ini")); }
 
   void WriteScoreFile(const QByteArray& text) const {
@@ -115,10 +112,12 @@ class GameWindowTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  std::unique_ptr<kv::GameWindow> MakeWindow() { return std::make_unique<kv::GameWindow>(files_); }
+  std::unique_ptr<GameWindowProbe> MakeWindow() {
+    return std::make_unique<GameWindowProbe>(files_, bell_);
+  }
 
   // A window whose ticks the test gives by hand, with a round started.
-  std::unique_ptr<kv::GameWindow> MakeRunningGame() {
+  std::unique_ptr<GameWindowProbe> MakeRunningGame() {
     auto window = MakeWindow();
     window->TickTimer()->stop();
     QTest::mouseClick(window->StartButton(), Qt::LeftButton);
@@ -127,11 +126,12 @@ class GameWindowTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   kv::SessionSetup files_;
+  kv::test::CountingBell bell_;
 };
 
 struct ControlCase {
   const char* name;
-  QWidget* (*control)(const kv::GameWindow&);
+  QWidget* (*control)(const GameWindowProbe&);
   QRect bounds;
   QString text;
   QColor color;
@@ -151,22 +151,22 @@ TEST_F(GameWindowTest, ControlsTakeTheirPlacesTextsColoursFontsAndHints) {
   ASSERT_EQ(window->ExitStatus(), EXIT_SUCCESS);
   const QColor red(255, 0, 0), yellow(255, 255, 0), aqua(0, 255, 255), white(255, 255, 255);
   const ControlCase cases[] = {
-      {"Panel6", [](const kv::GameWindow& w) -> QWidget* { return w.GameOverBanner(); },
+      {"Panel6", [](const GameWindowProbe& w) -> QWidget* { return w.GameOverBanner(); },
        QRect(121, 104, 238, 41), "Game Over", white, 0, true, true, ""},
-      {"Panel2", [](const kv::GameWindow& w) -> QWidget* { return w.StageIndicator(); },
+      {"Panel2", [](const GameWindowProbe& w) -> QWidget* { return w.StageIndicator(); },
        QRect(448, -1, 32, 32), "1", red, 16, true, false, ""},
-      {"Label1", [](const kv::GameWindow& w) -> QWidget* { return w.HelpButton(); },
+      {"Label1", [](const GameWindowProbe& w) -> QWidget* { return w.HelpButton(); },
        QRect(442, 2, 36, 26), "?", yellow, 0, true, false,
        QStringLiteral("左：ヘルプ、右：バージョン情報")},
-      {"Label2", [](const kv::GameWindow& w) -> QWidget* { return w.StartButton(); },
+      {"Label2", [](const GameWindowProbe& w) -> QWidget* { return w.StartButton(); },
        QRect(3, 2, 83, 26), "START", white, 0, true, true, QStringLiteral("ゲームを始めます")},
-      {"Label3", [](const kv::GameWindow& w) -> QWidget* { return w.ScoreLabel(); },
+      {"Label3", [](const GameWindowProbe& w) -> QWidget* { return w.ScoreLabel(); },
        QRect(352, 10, 42, 12), "Score=", yellow, 12, true, false, ""},
-      {"Label4", [](const kv::GameWindow& w) -> QWidget* { return w.ScoreValue(); },
+      {"Label4", [](const GameWindowProbe& w) -> QWidget* { return w.ScoreValue(); },
        QRect(393, 9, 6, 12), "", yellow, 12, true, false, ""},
-      {"Label5", [](const kv::GameWindow& w) -> QWidget* { return w.HiscoreLabel(); },
+      {"Label5", [](const GameWindowProbe& w) -> QWidget* { return w.HiscoreLabel(); },
        QRect(241, 11, 54, 12), "Hiscore=", aqua, 12, true, false, ""},
-      {"Label6", [](const kv::GameWindow& w) -> QWidget* { return w.HiscoreValue(); },
+      {"Label6", [](const GameWindowProbe& w) -> QWidget* { return w.HiscoreValue(); },
        QRect(298, 11, 6, 12), "", aqua, 12, true, false, ""},
   };
   for (const ControlCase& c : cases) {
@@ -233,11 +233,9 @@ TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
   kv::TitleScreen title;
   kv::HelpWindow help;
   kv::AboutWindow about;
-  TitleDlg = &title;
-  HelpDlg = &help;
-  AboutBox = &about;
   const auto window = MakeWindow();
-  ModalCloser closer;
+  window->SetSecondaryWindows({&title, &help, &about});
+  ModalCloser closer(*window);
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Opened().size() == 1; }, kWaitLimitMs));
@@ -263,9 +261,8 @@ TEST_F(GameWindowTest, TitleScreenOpensOnFirstActivationOnly) {
 TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
   kv::HelpWindow help;
   kv::AboutWindow about;
-  HelpDlg = &help;
-  AboutBox = &about;
   const auto window = MakeWindow();
+  window->SetSecondaryWindows({nullptr, &help, &about});
   QTest::mousePress(window->HelpButton(), Qt::MiddleButton);
   QTest::qWait(20);
   EXPECT_FALSE(help.isVisible());
@@ -275,8 +272,8 @@ TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
 
 TEST_F(GameWindowTest, TicksKeepArrivingWhileAModalWindowIsOpen) {
   kv::AboutWindow about;
-  AboutBox = &about;
   const auto window = MakeWindow();
+  window->SetSecondaryWindows({nullptr, nullptr, &about});
   QTest::mouseClick(window->StartButton(), Qt::LeftButton);
   const kv::Actor shellBefore = window->State().actors[1];
   int seen = 0;
@@ -305,8 +302,8 @@ TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) 
     tickedDuringBox = QTest::qWaitFor(
         [] {
           for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* game = qobject_cast<kv::GameWindow*>(top);
-            if (game != nullptr && game->ScoreValue()->text() == "0") return true;
+            auto* score = top->findChild<QLabel*>(QStringLiteral("Label4"));
+            if (qobject_cast<kv::GameWindow*>(top) != nullptr && score->text() == "0") return true;
           }
           return false;
         },
@@ -409,9 +406,9 @@ TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
     tank.x += 8;
     ASSERT_LT(tank.x, 480) << "no water on the river's lowest row";
   }
-  const int beeps = window->BeepCount();
+  const int beeps = bell_.Rings();
   window->OnTick();
-  EXPECT_EQ(window->BeepCount(), beeps + 1);
+  EXPECT_EQ(bell_.Rings(), beeps + 1);
   EXPECT_EQ(window->State().score, -5);
   EXPECT_EQ(tank.x, 224);
   EXPECT_EQ(tank.y, 400);

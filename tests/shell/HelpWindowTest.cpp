@@ -17,6 +17,7 @@
 #include "render/TileSheet.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
+#include "shell/GameWindowProbe.h"
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
@@ -205,19 +206,12 @@ class WindowsDuringARoundTest : public ::testing::Test {
   WindowsDuringARoundTest() {
     files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    TitleDlg = &title_;
-    HelpDlg = &help_;
-    AboutBox = &about_;
-  }
-  ~WindowsDuringARoundTest() override {
-    TitleDlg = nullptr;
-    HelpDlg = nullptr;
-    AboutBox = nullptr;
+    title_.SetHelpWindow(&help_);
   }
 
   // From inside target's loop: waits for a few ticks of game, notes what it saw,
   // and closes target.
-  void WatchTicksThenClose(kv::GameWindow& game, QDialog& target) {
+  void WatchTicksThenClose(kv::test::GameWindowProbe& game, QDialog& target) {
     kv::test::WhenModal(target, [this, &game, &target] {
       const kv::Actor before = game.State().actors[0];
       int ticks = 0;
@@ -233,6 +227,7 @@ class WindowsDuringARoundTest : public ::testing::Test {
   static constexpr int kTicks = 5;
   QTemporaryDir folder_;
   kv::SessionSetup files_;
+  kv::test::CountingBell bell_;
   kv::TitleScreen title_;
   kv::HelpWindow help_;
   kv::AboutWindow about_;
@@ -243,39 +238,40 @@ class WindowsDuringARoundTest : public ::testing::Test {
 
 struct Opening {
   const char* name;
-  void (*open)(WindowsDuringARoundTest&, kv::GameWindow&);
+  void (*open)(WindowsDuringARoundTest&, kv::test::GameWindowProbe&);
 };
 
 TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
   const std::array<Opening, 4> openings{{
       {"title screen",
-       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
-         t.WatchTicksThenClose(game, *TitleDlg);
-         TitleDlg->exec();
+       [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
+         t.WatchTicksThenClose(game, t.title_);
+         t.title_.exec();
        }},
       {"help from ?",
-       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
-         t.WatchTicksThenClose(game, *HelpDlg);
+       [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
+         t.WatchTicksThenClose(game, t.help_);
          game.OnHelpButtonPressed(Qt::LeftButton);
        }},
       {"About from ?",
-       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
-         t.WatchTicksThenClose(game, *AboutBox);
+       [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
+         t.WatchTicksThenClose(game, t.about_);
          game.OnHelpButtonPressed(Qt::RightButton);
        }},
       {"help from HELP",
-       [](WindowsDuringARoundTest& t, kv::GameWindow& game) {
-         t.WatchTicksThenClose(game, *HelpDlg);
-         WhenIdle([] {
-           TitleDlg->OnHelpClicked();
-           TitleDlg->OnGameClicked();
+       [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
+         t.WatchTicksThenClose(game, t.help_);
+         WhenIdle([&t] {
+           t.title_.OnHelpClicked();
+           t.title_.OnGameClicked();
          });
-         TitleDlg->exec();
+         t.title_.exec();
        }},
   }};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    kv::GameWindow game(files_);
+    kv::test::GameWindowProbe game(files_, bell_);
+    game.SetSecondaryWindows({&title_, &help_, &about_});
     game.OnStartClicked();
     ASSERT_TRUE(game.State().playing);
     ticksSeen_ = 0;

@@ -14,6 +14,7 @@
 
 #include "render/TileSheet.h"
 #include "shell/GameWindow.h"
+#include "shell/GameWindowProbe.h"
 #include "shell/HelpWindow.h"
 #include "shell/SecondaryWindowsSupport.h"
 #include "shell/TitleScreen.h"
@@ -31,8 +32,7 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 class TitleScreenTest : public ::testing::Test {
  protected:
-  TitleScreenTest() { HelpDlg = &help_; }
-  ~TitleScreenTest() override { HelpDlg = nullptr; }
+  TitleScreenTest() { title_.SetHelpWindow(&help_); }
 
   // Opens the title screen modally, runs step inside its loop, and returns once
   // the loop has ended.
@@ -248,12 +248,11 @@ class TitleOverGameTest : public TitleScreenTest {
   TitleOverGameTest() {
     files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    TitleDlg = &title_;
   }
-  ~TitleOverGameTest() override { TitleDlg = nullptr; }
 
   QTemporaryDir folder_;
   kv::SessionSetup files_;
+  kv::test::CountingBell bell_;
 };
 
 TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {
@@ -263,7 +262,8 @@ TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARoun
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
-    kv::GameWindow game(files_);
+    kv::test::GameWindowProbe game(files_, bell_);
+    game.SetSecondaryWindows({&title_, &help_, nullptr});
     bool covered = false;
     bool closed = false;
     kv::test::WhenModal(title_, [&] {

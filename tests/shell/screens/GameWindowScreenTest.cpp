@@ -17,6 +17,7 @@
 
 #include "render/TileSheet.h"
 #include "shell/GameWindow.h"
+#include "shell/GameWindowProbe.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class GameWindowScreenTest : public ::testing::Test {
     kv::SessionSetup files;
     files.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
     files.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    window_ = std::make_unique<kv::GameWindow>(files);
+    window_ = std::make_unique<kv::test::GameWindowProbe>(files, bell_);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
     window_->State().hiscore = 350;
     window_->show();
@@ -62,7 +63,8 @@ class GameWindowScreenTest : public ::testing::Test {
   }
 
   QTemporaryDir folder_;
-  std::unique_ptr<kv::GameWindow> window_;
+  kv::test::CountingBell bell_;
+  std::unique_ptr<kv::test::GameWindowProbe> window_;
 };
 
 TEST_F(GameWindowScreenTest, PlayAreaShowsTheComposedFrameUnderThePanels) {
