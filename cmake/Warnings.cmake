@@ -1,5 +1,6 @@
-# Warnings for the project's own targets: kv_warnings(target).
-function(kv_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wno-sign-conversion)
-endfunction()
+# The warnings every target of ours is built with: link kv_warnings privately.
+# Designated initializers name only the fields that differ from their
+# defaults, which gcc would otherwise take for forgotten fields.
+add_library(kv_warnings INTERFACE)
+target_compile_options(kv_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wno-sign-conversion -Wno-missing-field-initializers)

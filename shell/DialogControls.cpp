@@ -5,16 +5,6 @@
 #include <QPalette>
 #include <QScreen>
 
-// The pictures are compiled into the shell's static library, where nothing
-// else refers to them, so they are registered by hand before the first read.
-static void RegisterPictures() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(pictures);
-    return true;
-  }();
-  static_cast<void>(registered);
-}
-
 namespace kv {
 
 DialogLabel::DialogLabel(QWidget* parent, const QString& text, Qt::Alignment alignment)
@@ -87,7 +77,6 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 DialogPicture::DialogPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
-  RegisterPictures();
   picture_.load(resource);
 }
 

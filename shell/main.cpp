@@ -15,9 +15,6 @@
 #include "shell/TitleScreen.h"
 
 int main(int argc, char** argv) {
-  // The pictures live in the shell's static library; without this the linker
-  // would drop them.
-  Q_INIT_RESOURCE(pictures);
   QApplication app(argc, argv);
   // Only the name: a display name would be appended to every window title.
   QApplication::setApplicationName(QString::fromUtf8(kv::kApplicationTitle));

@@ -152,7 +152,9 @@ TEST_F(ControlsTest, DockingFillsSlotsInOrderAndOnlyTheFifthTouchesHiscore) {
     PlaceTank(30 * docking, 0);
     FormKeyUp(state_, host_, kKeyUp);
     EXPECT_EQ(ParkedCount(), docking % 5) << "docking " << docking;
-    if (docking < 5) EXPECT_EQ(state_.actors[10 + docking].x, 30 * docking);
+    if (docking < 5) {
+      EXPECT_EQ(state_.actors[10 + docking].x, 30 * docking);
+    }
   }
   // Four tanks at stage 1, the fifth raises the stage, the sixth earns 20.
   EXPECT_EQ(state_.score, 70);

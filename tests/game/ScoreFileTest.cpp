@@ -7,10 +7,10 @@
 #include <iterator>
 #include <ostream>
 
-#include "IniFolder.h"
-#include "SpecialFiles.h"
 #include "game/ScoreFile.h"
 #include "platform/Errors.h"
+#include "tests/IniFolder.h"
+#include "tests/SpecialFiles.h"
 
 namespace kv {
 namespace {

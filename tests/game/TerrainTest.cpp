@@ -88,7 +88,8 @@ TEST_F(BuiltTerrain, SamplesUnderTheTankCentre) {
 TEST(TileUnderTank, ReadsTheCellUnderTheCentreAndClampsOutsideTheGrid) {
   TerrainGrid grid;
   for (int column = 0; column < kGridColumns; ++column) {
-    for (int row = 0; row < kGridRows; ++row) grid.At(column, row) = (column * 37 + row) % 256;
+    for (int row = 0; row < kGridRows; ++row)
+      grid.At(column, row) = static_cast<TileCode>(column * 37 + row);
   }
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "SpecialFiles.h"
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
+#include "tests/SpecialFiles.h"
 
 namespace kv {
 namespace {
@@ -295,7 +295,7 @@ TEST_P(GoodBmpTest, DecodesToExpectedPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, GoodBmpTest, testing::ValuesIn(GoodCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 constexpr const char* kInvalid = "Bitmap image is not valid";
 constexpr const char* kShort = "Stream read error";
@@ -398,7 +398,7 @@ TEST_P(BadBmpTest, ThrowsWithMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadBmpTest, testing::ValuesIn(BadCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BmpDecode, ZeroWidthOrHeightIsEmptyPicture) {
   for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
@@ -474,7 +474,10 @@ TEST_F(BmpFileTest, OnlyARegularFileIsOpened) {
 Image Sample(int width, int height) {
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.SetPixel(x, y, MakeRgb(x * 40, y * 60, (x ^ y) * 25));
+    for (int x = 0; x < width; ++x)
+      image.SetPixel(x, y,
+                     MakeRgb(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                             static_cast<std::uint8_t>((x ^ y) * 25)));
   }
   return image;
 }

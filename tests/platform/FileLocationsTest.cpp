@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "IniFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileLocations.h"
+#include "tests/IniFolder.h"
 
 namespace kv {
 namespace {

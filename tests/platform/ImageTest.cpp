@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"SrcAnd", CopyMode::SrcAnd, {0x000000, 0x000000, 0x123416}},
                     // The top byte stays zero although NOT sets it.
                     ModeCase{"MergePaint", CopyMode::MergePaint, {0x0F0F0F, 0xFF00FF, 0xFFFFBF}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 constexpr Rgb kMarker = 0xABCDEF;
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"EmptyRectangle", {1, 1, 1, 4}, {0, 0, 0, 3}},
                     ClipCase{"FarAway", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 5, 4}},
                     ClipCase{"FarAwaySource", {0, 0, 6, 5}, {INT_MAX - 2, 0, INT_MAX, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CopyRect, OverlappingCopyWithinOneImageReadsTheOriginal) {
   struct Shift {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{3, INT_MAX}, {3, INT_MIN}},
                  {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}},
         LineCase{"FarAwayMissesTheImage", 1, {{INT_MIN, 100}, {INT_MAX, 100}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Image, SetSizeClearsToBlackAndFillMasksTopByte) {
   Image image = Numbered(3, 2);

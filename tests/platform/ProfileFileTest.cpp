@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "IniFolder.h"
 #include "platform/Errors.h"
 #include "platform/ProfileFile.h"
+#include "tests/IniFolder.h"
 
 namespace kv {
 namespace {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF[Score]\nHiscore=350\n"},
         FileCase{"ByteOrderMarkOnlyAtTheStart", "[Other]\n\xEF\xBB\xBF[Score]\nHiscore=4\n",
                  kDefault, "[Other]\n\xEF\xBB\xBF[Score]\nHiscore=4\n[Score]\nHiscore=350\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ProfileFolder, ANewFileHoldsTheSectionAndTheKey) {
   ProfileFile file(path_);

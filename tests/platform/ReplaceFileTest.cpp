@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "IniFolder.h"
 #include "platform/Errors.h"
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/ReplaceFileTesting.h"
+#include "tests/IniFolder.h"
 
 namespace kv {
 namespace {

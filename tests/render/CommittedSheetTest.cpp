@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "render/SyntheticSheet.h"
 #include "render/TileSheet.h"
+#include "tests/render/SyntheticSheet.h"
 
 namespace kv {
 namespace {
@@ -38,7 +38,9 @@ bool IsSpriteCell(int code) {
 // show as a white speck (terrain) or a hole in nothing (unused cells).
 TEST_F(CommittedSheet, OnlySpriteCellsHoldPureWhite) {
   for (int code = 0; code < 256; ++code) {
-    if (!IsSpriteCell(code)) EXPECT_EQ(WhitePixels(static_cast<TileCode>(code)), 0) << code;
+    if (!IsSpriteCell(code)) {
+      EXPECT_EQ(WhitePixels(static_cast<TileCode>(code)), 0) << code;
+    }
   }
 }
 

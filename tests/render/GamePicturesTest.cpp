@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "render/GamePictures.h"
 #include "render/Shapes.h"
-#include "render/SyntheticSheet.h"
+#include "tests/render/SyntheticSheet.h"
 
 namespace kv {
 namespace {
@@ -127,7 +127,9 @@ TEST_F(FrameTest, PresentFrameCopiesOnlyThePlayArea) {
   window.Fill(kSentinel);
   window.SetCopyMode(CopyMode::SrcAnd);  // a mode left behind by someone else
   for (int y = 0; y < kFrameHeight; ++y) {
-    for (int x = 0; x < kFrameWidth; ++x) frame_.SetPixel(x, y, MakeRgb(x % 256, y % 256, 0x11));
+    for (int x = 0; x < kFrameWidth; ++x)
+      frame_.SetPixel(x, y,
+                      MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0x11));
   }
   PresentFrame(frame_, window);
   for (int y = 0; y < window.Height(); ++y) {

@@ -6,7 +6,7 @@
 
 #include "render/GamePictures.h"
 #include "render/Shapes.h"
-#include "render/SyntheticSheet.h"
+#include "tests/render/SyntheticSheet.h"
 
 namespace kv {
 namespace {
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ShellLeft", 2, 5, 7, {{21, 23, 30}, {37, 23, 31}, {21, 39, 46}, {37, 39, 47}}},
         PlacementCase{"FarRight", 0, kMaxInt, 0, {}}, PlacementCase{"FarLeft", 0, kMinInt, 0, {}},
         PlacementCase{"FarDown", 1, 0, kMaxInt, {}}, PlacementCase{"FarUp", 2, 0, kMinInt, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(DrawShape, SkippedCellsDoNotShiftTheOthers) {
   const Image sheet = MakeSyntheticSheet();
@@ -187,7 +187,9 @@ TEST_F(DrawActorsTest, LaterSlotsDrawOverEarlierOnes) {
   for (int j = 0; j < 24; ++j) {
     for (int i = 0; i < 24; ++i) {
       const Rgb parked = pixelOf(0, i, j);
-      if (parked != rgb::kWhite) ASSERT_EQ(frame_.Pixel(16 + 112 + i, 16 + 108 + j), parked);
+      if (parked != rgb::kWhite) {
+        ASSERT_EQ(frame_.Pixel(16 + 112 + i, 16 + 108 + j), parked);
+      }
     }
   }
   for (int j = 0; j < 8; ++j) {

@@ -6,8 +6,8 @@
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
-#include "render/SyntheticSheet.h"
 #include "render/TileSheet.h"
+#include "tests/render/SyntheticSheet.h"
 
 namespace kv {
 namespace {
@@ -65,7 +65,9 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
     TempFolder folder;
     Image picture(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
-      for (int x = 0; x < size.width; ++x) picture.SetPixel(x, y, MakeRgb(x % 256, y % 256, 7));
+      for (int x = 0; x < size.width; ++x)
+        picture.SetPixel(x, y,
+                         MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
     }
     SaveBmp24(picture, folder.Path() + "/Dax_K.bmp");
     const Image sheet = LoadTileSheet(folder.Path());
@@ -74,7 +76,10 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
     for (int y = 0; y < kSheetSize; ++y) {
       for (int x = 0; x < kSheetSize; ++x) {
         const bool covered = x < size.width && y < size.height;
-        ASSERT_EQ(sheet.Pixel(x, y), covered ? MakeRgb(x, y, 7) : rgb::kBlack) << x << "," << y;
+        ASSERT_EQ(sheet.Pixel(x, y),
+                  covered ? MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7)
+                          : rgb::kBlack)
+            << x << "," << y;
       }
     }
   }

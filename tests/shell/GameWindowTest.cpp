@@ -21,14 +21,10 @@
 #include "session/StateJson.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
-#include "shell/GameWindowProbe.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
-#include "sim/SimProcess.h"
-
-// The pictures live in the shell's static library, which the linker would
-// otherwise leave out of the test program.
-static void InitPictures() { Q_INIT_RESOURCE(pictures); }
+#include "tests/shell/GameWindowProbe.h"
+#include "tests/sim/SimProcess.h"
 
 namespace {
 
@@ -91,8 +87,6 @@ class ModalCloser {
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitPictures(); }
-
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
@@ -175,7 +169,9 @@ TEST_F(GameWindowTest, ControlsTakeTheirPlacesTextsColoursFontsAndHints) {
     EXPECT_EQ(control->geometry(), c.bounds);
     EXPECT_EQ(TextOf(control), c.text);
     EXPECT_EQ(control->palette().color(QPalette::WindowText), c.color);
-    if (c.pixelHeight != 0) EXPECT_EQ(control->font().pixelSize(), c.pixelHeight);
+    if (c.pixelHeight != 0) {
+      EXPECT_EQ(control->font().pixelSize(), c.pixelHeight);
+    }
     EXPECT_EQ(control->font().bold(), c.bold);
     EXPECT_EQ(control->font().italic(), c.italic);
     EXPECT_EQ(control->toolTip(), c.hint);

@@ -14,10 +14,10 @@
 
 #include "render/TileSheet.h"
 #include "shell/GameWindow.h"
-#include "shell/GameWindowProbe.h"
 #include "shell/HelpWindow.h"
-#include "shell/SecondaryWindowsSupport.h"
 #include "shell/TitleScreen.h"
+#include "tests/shell/GameWindowProbe.h"
+#include "tests/shell/SecondaryWindowsSupport.h"
 
 namespace {
 

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys without a code of their own still count as a key release.
         KeyCase{"Odiaeresis", Qt::Key_Odiaeresis, kNone, kv::kKeyOther},
         KeyCase{"Unknown", Qt::Key_unknown, kNone, kv::kKeyOther}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& testInfo) {
+      return std::string(testInfo.param.name);
+    });
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "IniFolder.h"
 #include "platform/Bmp.h"
 #include "session/GameSession.h"
+#include "tests/IniFolder.h"
 #include "tools/sim/SessionPictures.h"
 #include "tools/sim/SimHost.h"
 

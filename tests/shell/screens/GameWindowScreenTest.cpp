@@ -17,7 +17,7 @@
 
 #include "render/TileSheet.h"
 #include "shell/GameWindow.h"
-#include "shell/GameWindowProbe.h"
+#include "tests/shell/GameWindowProbe.h"
 
 namespace {
 
