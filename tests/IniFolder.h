@@ -1,35 +1,23 @@
 #pragma once
-// A fresh folder per test holding the path of a settings file, kervandal.ini,
-// removed afterwards; with helpers to put bytes into the file, read them back
-// and list what the folder holds.
+// A fixture for the settings-file tests: a temporary folder per test and the
+// path of a settings file in it, kervandal.ini, with its bytes put in and read
+// back, and what the folder holds listed.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/TempFolder.h"
 
 namespace kv::test {
 
 class IniFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv-ini-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    path_ = (folder_ / "kervandal.ini").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  void Store(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
-  std::string Stored() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  void Store(const std::string& bytes) const { WriteWhole(path_, bytes); }
+  std::string Stored() const { return ReadWhole(path_); }
 
   // The names in the folder, sorted.
   std::vector<std::string> FolderEntries() const {
@@ -41,8 +29,9 @@ class IniFolder : public ::testing::Test {
     return names;
   }
 
-  std::filesystem::path folder_;
-  std::string path_;
+  TempFolder temp_;
+  std::filesystem::path folder_ = temp_.Path();
+  std::string path_ = temp_.File("kervandal.ini");
 };
 
 }  // namespace kv::test

@@ -3,13 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "game/Terrain.h"
 
 namespace kv {
 namespace {
-
-bool IsBridgeColumn(int column) { return column >= 8 && column <= 21; }
 
 class BuiltTerrain : public testing::Test {
  protected:
@@ -17,23 +16,51 @@ class BuiltTerrain : public testing::Test {
   GameState state_;
 };
 
-TEST_F(BuiltTerrain, EveryCellFollowsItsRowAndColumn) {
-  for (int row = 0; row < kGridRows; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
+// The crossing as the screen shows it, the top row first: grid rows 27 down to
+// 0, a character a column. '7' bank, '3' the shore below the far bank, '8' the
+// shore above the near bank, '4' the bridge's edge, '5' its deck, '~' water
+// (code 1 or 2). Every row above 27 is bank.
+constexpr std::array<std::string_view, 28> kMap = {
+    "777777777777777777777777777777",  // 27
+    "777777777777777777777777777777",  // 26
+    "777777777777777777777777777777",  // 25
+    "333333334555555555555433333333",  // 24
+    "~~~~~~~~45555555555554~~~~~~~~",  // 23
+    "~~~~~~~~45555555555554~~~~~~~~",  // 22
+    "~~~~~~~~45555555555554~~~~~~~~",  // 21
+    "~~~~~~~~45555555555554~~~~~~~~",  // 20
+    "~~~~~~~~45555555555554~~~~~~~~",  // 19
+    "~~~~~~~~45555555555554~~~~~~~~",  // 18
+    "~~~~~~~~45555555555554~~~~~~~~",  // 17
+    "~~~~~~~~45555555555554~~~~~~~~",  // 16
+    "~~~~~~~~45555555555554~~~~~~~~",  // 15
+    "~~~~~~~~45555555555554~~~~~~~~",  // 14
+    "~~~~~~~~45555555555554~~~~~~~~",  // 13
+    "~~~~~~~~45555555555554~~~~~~~~",  // 12
+    "~~~~~~~~45555555555554~~~~~~~~",  // 11
+    "~~~~~~~~45555555555554~~~~~~~~",  // 10
+    "~~~~~~~~45555555555554~~~~~~~~",  // 9
+    "~~~~~~~~45555555555554~~~~~~~~",  // 8
+    "~~~~~~~~45555555555554~~~~~~~~",  // 7
+    "~~~~~~~~45555555555554~~~~~~~~",  // 6
+    "~~~~~~~~45555555555554~~~~~~~~",  // 5
+    "~~~~~~~~45555555555554~~~~~~~~",  // 4
+    "~~~~~~~~45555555555554~~~~~~~~",  // 3
+    "888888884555555555555488888888",  // 2
+    "777777777777777777777777777777",  // 1
+    "777777777777777777777777777777",  // 0
+};
+
+TEST_F(BuiltTerrain, EveryCellIsWhatTheMapShows) {
+  for (int row = 0; row < 400; ++row) {
+    const std::string_view line = row < 28 ? kMap[27 - row] : kMap[0];
+    for (int column = 0; column < 30; ++column) {
       SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
       const TileCode code = state_.grid.At(column, row);
-      if (row <= 1 || row >= 25) {
-        ASSERT_EQ(code, 7);
-      } else if (column >= 9 && column <= 20) {
-        ASSERT_EQ(code, 5);
-      } else if (IsBridgeColumn(column)) {
-        ASSERT_EQ(code, 4);
-      } else if (row == 24) {
-        ASSERT_EQ(code, 3);
-      } else if (row == 2) {
-        ASSERT_EQ(code, 8);
+      if (line[column] == '~') {
+        ASSERT_TRUE(code == 1 || code == 2) << int{code};
       } else {
-        ASSERT_TRUE(code == 1 || code == 2);
+        ASSERT_EQ(code, line[column] - '0');
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "tests/SpecialFiles.h"
+#include "tests/TempFolder.h"
 
 namespace kv {
 namespace {
@@ -412,13 +413,8 @@ TEST(BmpDecode, ZeroWidthOrHeightIsEmptyPicture) {
 // A scratch folder per test, removed afterwards.
 class BmpFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) /
-           ("kv_bmp_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  test::TempFolder temp_;
+  std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(BmpFileTest, ZeroByteFileIsEmptyPicture) {

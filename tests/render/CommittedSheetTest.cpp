@@ -6,12 +6,12 @@
 #include <string>
 
 #include "render/TileSheet.h"
-#include "tests/render/SyntheticSheet.h"
+#include "tests/render/ReferencePictures.h"
 
 namespace kv {
 namespace {
 
-using testing::CellPixel;
+using test::CellPixel;
 
 class CommittedSheet : public ::testing::Test {
  protected:

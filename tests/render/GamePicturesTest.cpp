@@ -8,13 +8,14 @@
 #include "platform/Errors.h"
 #include "render/GamePictures.h"
 #include "render/Shapes.h"
-#include "tests/render/SyntheticSheet.h"
+#include "tests/TempFolder.h"
+#include "tests/render/ReferencePictures.h"
 
 namespace kv {
 namespace {
 
-using testing::CellPixel;
-using testing::MakeSyntheticSheet;
+using test::CellPixel;
+using test::MakeSyntheticSheet;
 
 constexpr Rgb kSentinel = MakeRgb(3, 250, 9);
 
@@ -30,25 +31,17 @@ TerrainGrid PatternGrid() {
   return grid;
 }
 
-// The play area as the player must see it, worked out pixel by pixel: the
-// background's rows 16-447, then every live actor's whole 32 x 32 picture in
-// slot order, cut at the edges of the play area.
+// The play area as the player must see it: the background's rows 16-447,
+// then every live actor's whole 32 x 32 picture in slot order, cut at the
+// edges of the play area.
 Image ExpectedPlayArea(const Image& background, const ActorTable& actors, const Image& sheet) {
-  Image play(kPlayWidth, kPlayHeight);
-  for (int y = 0; y < kPlayHeight; ++y) {
-    for (int x = 0; x < kPlayWidth; ++x) play.SetPixel(x, y, background.Pixel(x, y + 16));
+  Image play(480, 432);
+  for (int y = 0; y < 432; ++y) {
+    for (int x = 0; x < 480; ++x) play.SetPixel(x, y, background.Pixel(x, y + 16));
   }
   for (const Actor& a : actors) {
     const SpriteShape* shape = ShapeTable(a.kind);
-    if (a.active != 1 || shape == nullptr) continue;
-    for (int j = 0; j < 32; ++j) {
-      for (int i = 0; i < 32; ++i) {
-        const int wx = a.x + i, wy = a.y + j;
-        if (wx < 0 || wx >= kPlayWidth || wy < 0 || wy >= kPlayHeight) continue;
-        const Rgb c = CellPixel(sheet, shape->tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
-        if (c != rgb::kWhite) play.SetPixel(wx, wy, c);
-      }
-    }
+    if (a.active == 1 && shape != nullptr) test::PaintActor(play, sheet, *shape, a.x, a.y);
   }
   return play;
 }
@@ -162,16 +155,10 @@ TEST_F(FrameTest, TicksShowActorsCutAtTheEdgesAndLeaveNoTrail) {
 // A folder holding a synthetic Dax_K.bmp, removed afterwards.
 class GamePicturesTest : public ::testing::Test {
  protected:
-  GamePicturesTest()
-      : folder_(std::filesystem::temp_directory_path() /
-                (std::string("kv-pictures-") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::create_directories(folder_);
-    SaveBmp24(MakeSyntheticSheet(), (folder_ / "Dax_K.bmp").string());
-  }
-  ~GamePicturesTest() override { std::filesystem::remove_all(folder_); }
+  GamePicturesTest() { SaveBmp24(MakeSyntheticSheet(), temp_.File("Dax_K.bmp")); }
 
-  std::filesystem::path folder_;
+  test::TempFolder temp_;
+  std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST_F(GamePicturesTest, TheWindowsStepsComposeLikeTheFreeFunctions) {
@@ -236,7 +223,7 @@ TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
   pictures.CopyBackground();
   pictures.DrawActors(actors);
   pictures.PresentFrame(window);
-  EXPECT_EQ(window, Image(kPlayWidth, kPlayHeight));
+  EXPECT_EQ(window, Image(480, 432));
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include "render/GamePictures.h"
 #include "render/Shapes.h"
-#include "tests/render/SyntheticSheet.h"
+#include "tests/render/ReferencePictures.h"
 
 namespace kv {
 namespace {
 
-using testing::CellPixel;
-using testing::MakeSyntheticSheet;
+using test::CellPixel;
+using test::MakeSyntheticSheet;
 
 constexpr Rgb kSentinel = MakeRgb(3, 250, 9);
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
@@ -39,18 +39,11 @@ Image FrameWithCells(const Image& sheet, const std::vector<Cell>& cells) {
 }
 
 // The visible picture as if the whole 32 x 32 actor were drawn and then cut at
-// the edges of the play area, worked out pixel by pixel.
+// the edges of the play area.
 Image CutVisibleArea(const Image& sheet, const SpriteShape& shape, long long x, long long y) {
   Image play(480, 432);
   play.Fill(kSentinel);
-  for (int j = 0; j < 32; ++j) {
-    for (int i = 0; i < 32; ++i) {
-      const long long wx = x + i, wy = y + j;
-      if (wx < 0 || wx >= 480 || wy < 0 || wy >= 432) continue;
-      const Rgb c = CellPixel(sheet, shape.tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
-      if (c != rgb::kWhite) play.SetPixel(static_cast<int>(wx), static_cast<int>(wy), c);
-    }
-  }
+  test::PaintActor(play, sheet, shape, x, y);
   return play;
 }
 

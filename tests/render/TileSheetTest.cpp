@@ -7,32 +7,18 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "render/TileSheet.h"
-#include "tests/render/SyntheticSheet.h"
+#include "tests/TempFolder.h"
+#include "tests/render/ReferencePictures.h"
 
 namespace kv {
 namespace {
 
-using testing::CellPixel;
-using testing::MakeSyntheticSheet;
+using test::CellPixel;
+using test::MakeSyntheticSheet;
 
 constexpr Rgb kGround = MakeRgb(10, 200, 30);
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            (std::string("kv-render-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using test::TempFolder;
 
 TEST(TileSheetPath, AddsTheSeparatorEvenAfterOne) {
   EXPECT_EQ(TileSheetPath("/home/player/game"), "/home/player/game/Dax_K.bmp");
@@ -42,16 +28,16 @@ TEST(TileSheetPath, AddsTheSeparatorEvenAfterOne) {
 TEST(LoadTileSheet, ReadsTheSheetFromTheFolder) {
   TempFolder folder;
   const Image sheet = MakeSyntheticSheet();
-  SaveBmp24(sheet, folder.Path() + "/Dax_K.bmp");
-  EXPECT_EQ(LoadTileSheet(folder.Path()), sheet);
+  SaveBmp24(sheet, folder.File("Dax_K.bmp"));
+  EXPECT_EQ(LoadTileSheet(folder.Path().string()), sheet);
   // A folder text that already ends in a separator gives a doubled one, which
   // still names the same file.
-  EXPECT_EQ(LoadTileSheet(folder.Path() + "/"), sheet);
+  EXPECT_EQ(LoadTileSheet(folder.Path().string() + "/"), sheet);
 }
 
 TEST(LoadTileSheet, MissingFileRaisesTheOpenError) {
   TempFolder folder;
-  EXPECT_THROW(LoadTileSheet(folder.Path()), FileOpenError);
+  EXPECT_THROW(LoadTileSheet(folder.Path().string()), FileOpenError);
 }
 
 // A picture of another size becomes a 256 x 256 sheet: its top-left part is
@@ -69,10 +55,10 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
         picture.SetPixel(x, y,
                          MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
     }
-    SaveBmp24(picture, folder.Path() + "/Dax_K.bmp");
-    const Image sheet = LoadTileSheet(folder.Path());
-    ASSERT_EQ(sheet.Width(), kSheetSize);
-    ASSERT_EQ(sheet.Height(), kSheetSize);
+    SaveBmp24(picture, folder.File("Dax_K.bmp"));
+    const Image sheet = LoadTileSheet(folder.Path().string());
+    ASSERT_EQ(sheet.Width(), 256);
+    ASSERT_EQ(sheet.Height(), 256);
     for (int y = 0; y < kSheetSize; ++y) {
       for (int x = 0; x < kSheetSize; ++x) {
         const bool covered = x < size.width && y < size.height;
@@ -87,8 +73,8 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
 
 TEST(LoadTileSheet, ZeroByteFileGivesABlackSheet) {
   TempFolder folder;
-  std::ofstream(folder.Path() + "/Dax_K.bmp", std::ios::binary).close();
-  const Image sheet = LoadTileSheet(folder.Path());
+  std::ofstream(folder.File("Dax_K.bmp"), std::ios::binary).close();
+  const Image sheet = LoadTileSheet(folder.Path().string());
   Image black(kSheetSize, kSheetSize);
   EXPECT_EQ(sheet, black);
 }
@@ -101,8 +87,8 @@ TEST(BuildTileMask, BlackExactlyWhereTheSheetIsPureWhite) {
   sheet.SetPixel(17, 250, MakeRgb(255, 255, 254));
   sheet.SetPixel(100, 100, rgb::kBlack);
   const Image mask = BuildTileMask(sheet);
-  ASSERT_EQ(mask.Width(), kSheetSize);
-  ASSERT_EQ(mask.Height(), kSheetSize);
+  ASSERT_EQ(mask.Width(), 256);
+  ASSERT_EQ(mask.Height(), 256);
   int holes = 0;
   for (int y = 0; y < kSheetSize; ++y) {
     for (int x = 0; x < kSheetSize; ++x) {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "shell/AboutWindow.h"
-#include "tests/shell/SecondaryWindowsSupport.h"
+#include "tests/shell/ModalWindows.h"
 
 namespace {
 

@@ -6,10 +6,21 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "render/TileSheet.h"
+#include "session/SessionSetup.h"
 #include "shell/DialogControls.h"
 #include "shell/GameWindow.h"
+#include "tests/TempFolder.h"
 
 namespace kv::test {
+
+// A game with the build's tile sheet and its score file in folder.
+inline kv::SessionSetup SetupIn(const TempFolder& folder) {
+  kv::SessionSetup setup;
+  setup.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
+  setup.scoreFile = folder.File("score.ini");
+  return setup;
+}
 
 class CountingBell final : public kv::Bell {
  public:

@@ -5,10 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -24,87 +22,23 @@
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/GameWindowProbe.h"
+#include "tests/shell/ModalWindows.h"
 #include "tests/sim/SimProcess.h"
 
 namespace {
 
 using kv::test::GameWindowProbe;
 
-constexpr int kWaitLimitMs = 5000;
-
-// Runs action on the next modal window, from inside that window's own event
-// loop. The action must close the window.
-void OnNextModal(std::function<void(QDialog&)> action) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    poll->stop();
-    poll->deleteLater();
-    action(*dialog);
-  });
-  poll->start();
-}
-
-// Waits, inside the modal window's loop, for `ticks` more ticks of window,
-// then closes the modal window. Returns the ticks seen through `seen`.
-void CountTicksThenClose(GameWindowProbe& window, int ticks, int& seen) {
-  OnNextModal([&window, ticks, &seen](QDialog& dialog) {
-    auto counter = std::make_shared<int>(0);
-    const auto connection =
-        QObject::connect(window.TickTimer(), &QTimer::timeout, [counter] { ++*counter; });
-    static_cast<void>(QTest::qWaitFor([&] { return *counter >= ticks; }, kWaitLimitMs));
-    QObject::disconnect(connection);
-    seen = *counter;
-    dialog.done(0);
-  });
-}
-
-// Closes every modal window as soon as it opens, and remembers which opened.
-class ModalCloser {
- public:
-  explicit ModalCloser(kv::GameWindow& window) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) return;
-      opened_.push_back(dialog);
-      // A window that reopened its modal window on every activation would
-      // chain them without end; taking the windows away breaks the chain.
-      if (opened_.size() > kChainLimit) window.SetSecondaryWindows({});
-      dialog->done(0);
-    });
-    timer_.start();
-  }
-  const std::vector<QDialog*>& Opened() const { return opened_; }
-
- private:
-  static constexpr std::size_t kChainLimit = 8;
-  QTimer timer_;
-  std::vector<QDialog*> opened_;
-};
+using kv::test::kWaitLimitMs;
+using kv::test::ModalCloser;
+using kv::test::WhenModal;
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
-    files_.scoreFile = ScorePath().toStdString();
+  void WriteScoreFile(const std::string& text) const {
+    kv::test::WriteWhole(*files_.scoreFile, text);
   }
-
-  QString ScorePath() const { return folder_.filePath(QStringLiteral("score.ini")); }
-
-  void WriteScoreFile(const QByteArray& text) const {
-    QFile file(ScorePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-
-  QByteArray ReadScoreFile() const {
-    QFile file(ScorePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  std::string ReadScoreFile() const { return kv::test::ReadWhole(*files_.scoreFile); }
 
   std::unique_ptr<GameWindowProbe> MakeWindow() {
     return std::make_unique<GameWindowProbe>(files_, bell_);
@@ -118,8 +52,8 @@ class GameWindowTest : public ::testing::Test {
     return window;
   }
 
-  QTemporaryDir folder_;
-  kv::SessionSetup files_;
+  kv::test::TempFolder folder_;
+  kv::SessionSetup files_ = kv::test::SetupIn(folder_);
   kv::test::CountingBell bell_;
 };
 
@@ -266,28 +200,14 @@ TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
   QTest::mouseRelease(window->HelpButton(), Qt::MiddleButton);
 }
 
-TEST_F(GameWindowTest, TicksKeepArrivingWhileAModalWindowIsOpen) {
-  kv::AboutWindow about;
-  const auto window = MakeWindow();
-  window->SetSecondaryWindows({nullptr, nullptr, &about});
-  QTest::mouseClick(window->StartButton(), Qt::LeftButton);
-  const kv::Actor shellBefore = window->State().actors[1];
-  int seen = 0;
-  CountTicksThenClose(*window, 3, seen);
-  window->OnHelpButtonPressed(Qt::RightButton);
-  EXPECT_GE(seen, 3);
-  // The round went on behind the About window: the shells flew.
-  EXPECT_NE(window->State().actors[1].x, shellBefore.x);
-}
-
 TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) {
-  QTemporaryDir empty;
-  files_.tileSheet = kv::TileSheetPath(empty.path().toStdString());
+  const kv::test::TempFolder empty;
+  files_.tileSheet = kv::TileSheetPath(empty.Path().string());
   WriteScoreFile("[Score]\nHiscore=77\n");
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   bool tickedDuringBox = false;
-  OnNextModal([&](QDialog& dialog) {
+  WhenModal([&](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     ASSERT_NE(box, nullptr);
     caption = box->windowTitle();
@@ -309,7 +229,7 @@ TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) 
   auto window = MakeWindow();
   EXPECT_EQ(caption, "Dax_K");
   EXPECT_TRUE(text.startsWith("Cannot open file")) << text.toStdString();
-  EXPECT_TRUE(text.contains(empty.path())) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromStdString(empty.Path().string()))) << text.toStdString();
   EXPECT_TRUE(text.endsWith('.'));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_TRUE(tickedDuringBox);
@@ -330,23 +250,23 @@ TEST_F(GameWindowTest, ClosingWritesTheBestScoreNotTheCurrentOne) {
   window->show();
   EXPECT_TRUE(window->close());
   EXPECT_EQ(window->ExitStatus(), EXIT_SUCCESS);
-  EXPECT_TRUE(ReadScoreFile().contains("Hiscore=120")) << ReadScoreFile().toStdString();
+  EXPECT_NE(ReadScoreFile().find("Hiscore=120"), std::string::npos) << ReadScoreFile();
   EXPECT_FALSE(window->Pictures().TileSheet().has_value());
   EXPECT_FALSE(window->TickTimer()->isActive());
 }
 
 TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
-  const QString unwritable = folder_.filePath(QStringLiteral("missing/folder/score.ini"));
-  files_.scoreFile = unwritable.toStdString();
+  const std::string unwritable = folder_.File("missing/folder/score.ini");
+  files_.scoreFile = unwritable;
   const auto window = MakeWindow();
   window->show();
   QString text;
-  OnNextModal([&](QDialog& dialog) {
+  WhenModal([&](QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) text = box->text();
     dialog.done(0);
   });
   window->close();
-  EXPECT_TRUE(text.contains(unwritable)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromStdString(unwritable))) << text.toStdString();
   EXPECT_TRUE(text.endsWith('.'));
   EXPECT_EQ(window->ExitStatus(), EXIT_FAILURE);
   EXPECT_FALSE(window->isVisible());
@@ -453,9 +373,9 @@ TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
   window->OnTick();
   states += kv::StateJson(window->Session()) + "\n";
 
-  const kv::sim::test::TempDir work;
+  const kv::test::TempFolder work;
   const auto result = kv::sim::test::RunSimProgram(
-      {"--sheet", files_.tileSheet, "--score-file", ScorePath().toStdString()}, work.Path(),
+      {"--sheet", files_.tileSheet, "--score-file", *files_.scoreFile}, work.Path(),
       "tick\nstate\nframe idle.bmp\nstart\ntick\nstate\nframe round.bmp\n");
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, states);
@@ -466,10 +386,10 @@ TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
   for (const auto& frame : frames) {
     SCOPED_TRACE(frame.file);
     const kv::Image shown = kv::LoadBmp((work.Path() / frame.file).string());
-    ASSERT_EQ(shown.Width(), kv::kPlayWidth);
-    ASSERT_EQ(shown.Height(), kv::kPlayHeight);
-    for (int y = 0; y < kv::kPlayHeight; ++y) {
-      for (int x = 0; x < kv::kPlayWidth; ++x) {
+    ASSERT_EQ(shown.Width(), 480);
+    ASSERT_EQ(shown.Height(), 432);
+    for (int y = 0; y < 432; ++y) {
+      for (int x = 0; x < 480; ++x) {
         ASSERT_EQ(frame.surface.Pixel(x, y), shown.Pixel(x, y)) << x << "," << y;
       }
     }

@@ -9,19 +9,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <functional>
 
-#include "render/TileSheet.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/GameWindowProbe.h"
-#include "tests/shell/SecondaryWindowsSupport.h"
+#include "tests/shell/ModalWindows.h"
 
 namespace {
 
@@ -203,37 +201,23 @@ TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
 // shells keep flying while the window's own loop runs.
 class WindowsDuringARoundTest : public ::testing::Test {
  public:
-  WindowsDuringARoundTest() {
-    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
-    files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    title_.SetHelpWindow(&help_);
-  }
+  WindowsDuringARoundTest() { title_.SetHelpWindow(&help_); }
 
-  // From inside target's loop: waits for a few ticks of game, notes what it saw,
-  // and closes target.
+  // From inside target's loop: waits for a few ticks of game, notes what it
+  // saw, and closes target.
   void WatchTicksThenClose(kv::test::GameWindowProbe& game, QDialog& target) {
-    kv::test::WhenModal(target, [this, &game, &target] {
-      const kv::Actor before = game.State().actors[0];
-      int ticks = 0;
-      const auto counting = QObject::connect(game.TickTimer(), &QTimer::timeout, [&] { ++ticks; });
-      EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= kTicks; }));
-      QObject::disconnect(counting);
-      ticksSeen_ = ticks;
-      shellMoved_ = game.State().actors[0].x != before.x;
-      target.close();
-    });
+    kv::test::WatchTicksThenClose(game, kTicks, seen_, &target);
   }
 
   static constexpr int kTicks = 5;
-  QTemporaryDir folder_;
-  kv::SessionSetup files_;
+  kv::test::TempFolder folder_;
+  kv::SessionSetup files_ = kv::test::SetupIn(folder_);
   kv::test::CountingBell bell_;
   kv::TitleScreen title_;
   kv::HelpWindow help_;
   kv::AboutWindow about_;
   ModalWatchdog watchdog_;
-  int ticksSeen_ = 0;
-  bool shellMoved_ = false;
+  kv::test::BehindTheWindow seen_;
 };
 
 struct Opening {
@@ -274,11 +258,10 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
     game.SetSecondaryWindows({&title_, &help_, &about_});
     game.OnStartClicked();
     ASSERT_TRUE(game.State().playing);
-    ticksSeen_ = 0;
-    shellMoved_ = false;
+    seen_ = {};
     opening.open(*this, game);
-    EXPECT_GE(ticksSeen_, kTicks);
-    EXPECT_TRUE(shellMoved_);
+    EXPECT_GE(seen_.ticks, kTicks);
+    EXPECT_TRUE(seen_.shellMoved);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   EXPECT_FALSE(watchdog_.Fired());

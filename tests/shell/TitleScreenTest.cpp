@@ -6,18 +6,16 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <array>
 #include <functional>
 
-#include "render/TileSheet.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/GameWindowProbe.h"
-#include "tests/shell/SecondaryWindowsSupport.h"
+#include "tests/shell/ModalWindows.h"
 
 namespace {
 
@@ -245,13 +243,8 @@ TEST_F(TitleScreenTest, EnterAndEscapeDoNothing) {
 // The title screen as the game window opens it, on its first activation.
 class TitleOverGameTest : public TitleScreenTest {
  protected:
-  TitleOverGameTest() {
-    files_.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
-    files_.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-  }
-
-  QTemporaryDir folder_;
-  kv::SessionSetup files_;
+  kv::test::TempFolder folder_;
+  kv::SessionSetup files_ = kv::test::SetupIn(folder_);
   kv::test::CountingBell bell_;
 };
 
@@ -266,12 +259,14 @@ TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARoun
     game.SetSecondaryWindows({&title_, &help_, nullptr});
     bool covered = false;
     bool closed = false;
-    kv::test::WhenModal(title_, [&] {
-      covered =
-          title_.frameGeometry() == game.frameGeometry() && title_.geometry() == game.geometry();
-      closing.close(title_);
-      closed = true;
-    });
+    kv::test::WhenModal(
+        [&](QDialog&) {
+          covered = title_.frameGeometry() == game.frameGeometry() &&
+                    title_.geometry() == game.geometry();
+          closing.close(title_);
+          closed = true;
+        },
+        &title_);
     game.show();
     game.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));

@@ -154,7 +154,7 @@ TEST(SaveTest, UnwritableScoreFileFailsWithTheWriteMessage) {
 
 // A bitmap that ends early is refused with the loader's message.
 TEST(SheetLoadTest, TruncatedSheetReportsAReadError) {
-  TempDir work;
+  TempFolder work;
   const std::string whole = ReadWhole(kTestSheet);
   const fs::path cut = work.Path() / "cut.bmp";
   std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
@@ -166,7 +166,7 @@ TEST(SheetLoadTest, TruncatedSheetReportsAReadError) {
 // A file of no bytes is an empty picture: the run goes on, and the sheet that
 // it writes is the 256 x 256 black picture that nothing was loaded into.
 TEST(SheetLoadTest, EmptySheetFileGivesABlackSheet) {
-  TempDir work;
+  TempFolder work;
   const fs::path empty = work.Path() / "empty.bmp";
   std::ofstream(empty, std::ios::binary).flush();
   const fs::path written = work.Path() / "sheet.bmp";

@@ -57,7 +57,7 @@ class GoldenSessionTest : public ::testing::TestWithParam<GoldenSession> {};
 TEST_P(GoldenSessionTest, MatchesCommittedStatesAndFrames) {
   const GoldenSession& session = GetParam();
   const std::string name = session.name;
-  TempDir work;
+  TempFolder work;
   if (fs::exists(kGolden / (name + ".ini"))) {
     fs::copy_file(kGolden / (name + ".ini"), work.Path() / "kervandal.ini");
   }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, GoldenSessionTest, ::testing::ValuesIn(kSessi
 // (the build folder has no installed one beside it), and a missing one stops
 // the run with the game's own message.
 TEST(SimProgramTest, MissingSheetInWorkingDirectoryFailsWithTheGamesMessage) {
-  TempDir work;
+  TempFolder work;
   const ProcessResult result = RunSimProgram({}, work.Path(), "state\n");
   const std::string expectedStart =
       "Cannot open file \"" + (fs::canonical(work.Path()) / "Dax_K.bmp").string() + "\". ";
@@ -110,7 +110,7 @@ TEST(SimProgramTest, MissingSheetInWorkingDirectoryFailsWithTheGamesMessage) {
 }
 
 TEST(SimProgramTest, ReadsTheSheetFromTheWorkingDirectory) {
-  TempDir work;
+  TempFolder work;
   fs::copy_file(kTestSheet, work.Path() / "Dax_K.bmp");
   const ProcessResult result = RunSimProgram({"-"}, work.Path(), "sheet copy.bmp\n");
   ASSERT_EQ(result.status, 0) << result.err;

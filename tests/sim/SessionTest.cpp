@@ -95,8 +95,7 @@ TEST_P(ScoreFolderTable, MakesMissingFoldersOnlyWhenAsked) {
 
   EXPECT_EQ(session.Health(), GetParam().outcome) << err.str();
   if (GetParam().outcome == Outcome::Done) {
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Score]\nHiscore=250\n");
+    EXPECT_EQ(test::ReadWhole(file), "[Score]\nHiscore=250\n");
   } else {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
     EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();

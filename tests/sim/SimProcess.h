@@ -13,38 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/TempFolder.h"
+
 namespace kv::sim::test {
+
+using kv::test::ReadWhole;
+using kv::test::TempFolder;
 
 struct ProcessResult {
   int status = -1;
   std::string out;
   std::string err;
-};
-
-inline std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// A fresh empty folder under the system's temporary folder, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kv-sim-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 // Runs the program with args in folder, stdinText as its standard input.

@@ -1,7 +1,9 @@
-// Long random sessions (seeded, so a failure replays) of ticks, key releases
-// and START clicks, with the rules' invariants checked after every event. The
-// frame is composed on every 64th tick only, which keeps the sanitizer build
-// quick; the rules never read the pictures.
+// Long sessions of ticks, key releases and START clicks, with the rules'
+// invariants checked after every event: random ones (seeded, so a failure
+// replays), and one scripted player through a million ticks in one session,
+// which under the sanitizers also shows that no arithmetic of the rules
+// overflows. The frame is composed on every 64th tick only, which keeps the
+// sanitizer build quick; the rules never read the pictures.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,38 @@ namespace {
 
 const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
-constexpr int kSessions = 8;
-constexpr std::int64_t kTicksPerSession = 125'000;  // one million in all
 constexpr std::int64_t kComposeEvery = 64;
 
 enum class Event { Tick, Key, Start };
+
+// Who plays: random events, or a restless player who mostly climbs, sometimes
+// swerves or backs off, releases a key on every third tick and presses START
+// whenever a round is lost. The script is its own; only the game's generator
+// decides anything inside the game.
+enum class Player { Random, Scripted };
+
+struct SoakCase {
+  const char* name;
+  Player player;
+  unsigned seed;  // the random player's
+  std::int64_t ticks;
+  friend void PrintTo(const SoakCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Eight random sessions of 125,000 ticks, and the scripted million.
+const SoakCase kCases[] = {
+    {"Random1", Player::Random, 1, 125'000},      {"Random2", Player::Random, 2, 125'000},
+    {"Random3", Player::Random, 3, 125'000},      {"Random4", Player::Random, 4, 125'000},
+    {"Random5", Player::Random, 5, 125'000},      {"Random6", Player::Random, 6, 125'000},
+    {"Random7", Player::Random, 7, 125'000},      {"Random8", Player::Random, 8, 125'000},
+    {"Scripted", Player::Scripted, 0, 1'000'000},
+};
+
+std::uint16_t ScriptedKey(std::int64_t tick) {
+  static constexpr std::uint16_t kKeys[8] = {kKeyUp, kKeyUp,   kKeyUp,    kKeyLeft,
+                                             kKeyUp, kKeyDown, kKeyRight, 13};
+  return kKeys[(static_cast<std::uint32_t>(tick) * 2654435761u) >> 29];
+}
 
 // The fields the checks compare across an event; the grid is left out, since
 // copying it on every event would cost more than the event itself.
@@ -47,21 +76,34 @@ struct Coverage {
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : random_(seed) { session_.Create(); }
+  explicit Soak(const SoakCase& plan) : plan_(plan), random_(plan.seed) { session_.Create(); }
 
   void Run() {
-    while (session_.Ticks() < kTicksPerSession) {
-      const Event event = NextEvent();
-      const Snapshot before(session_.State());
-      Apply(event);
-      Check(event, before);
-      if (::testing::Test::HasFatalFailure()) return;
+    if (plan_.player == Player::Random) {
+      while (session_.Ticks() < plan_.ticks && !::testing::Test::HasFatalFailure()) {
+        const Event event = NextEvent();
+        Step(event, event == Event::Key ? NextKey() : 0);
+      }
+      return;
+    }
+    Step(Event::Start);
+    for (std::int64_t tick = 0; tick < plan_.ticks && !::testing::Test::HasFatalFailure(); ++tick) {
+      Step(Event::Tick);
+      if (tick % 3 == 0) Step(Event::Key, ScriptedKey(tick));
+      if (!session_.State().playing) Step(Event::Start);
     }
   }
 
   const Coverage& Seen() const { return seen_; }
 
  private:
+  void Step(Event event, std::uint16_t key = 0) {
+    if (::testing::Test::HasFatalFailure()) return;
+    const Snapshot before(session_.State());
+    Apply(event, key);
+    Check(event, before);
+  }
+
   Event NextEvent() {
     // Outside a round START comes soon; during one it is rare, so that rounds
     // last long enough to clear stages.
@@ -79,7 +121,7 @@ class Soak {
     return static_cast<std::uint16_t>(Uniform(65536));
   }
 
-  void Apply(Event event) {
+  void Apply(Event event, std::uint16_t key) {
     switch (event) {
       case Event::Tick:
         session_.SetFrameComposition(session_.Ticks() % kComposeEvery == 0
@@ -88,7 +130,7 @@ class Soak {
         session_.Tick();
         break;
       case Event::Key:
-        session_.KeyUp(NextKey());
+        session_.KeyUp(key);
         break;
       case Event::Start:
         session_.Start();
@@ -102,6 +144,7 @@ class Soak {
     CheckTank(state);
     CheckShells(state);
     ASSERT_EQ(state.actors[kSpareSlot].active, 0);
+    ASSERT_GE(state.stage, 1);
     ASSERT_GE(state.hiscore, before.hiscore);
     CheckGameOver(event, state, before);
     CountFall(event, state, before);
@@ -137,7 +180,7 @@ class Soak {
     const Actor& tank = state.actors[kTankSlot];
     ASSERT_EQ(tank.y % 16, 0) << "tank y " << tank.y;
     ASSERT_GE(tank.y, 0);
-    ASSERT_LE(tank.y, 416);
+    ASSERT_LE(tank.y, 400);
   }
 
   void CheckShells(const GameState& state) {
@@ -184,6 +227,7 @@ class Soak {
 
   int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
+  const SoakCase& plan_;
   std::mt19937 random_;
   SimHost host_{std::cerr};
   GameSession session_{SessionSetup{kTestSheet, std::nullopt, 0}, host_};
@@ -191,9 +235,9 @@ class Soak {
   std::int32_t lastTickBegan_ = 0;
 };
 
-class SoakTest : public ::testing::TestWithParam<unsigned> {};
+class SoakTest : public ::testing::TestWithParam<SoakCase> {};
 
-TEST_P(SoakTest, RandomSessionKeepsTheRulesInvariants) {
+TEST_P(SoakTest, SessionKeepsTheRulesInvariants) {
   Soak soak(GetParam());
   soak.Run();
   if (HasFatalFailure()) return;
@@ -204,7 +248,8 @@ TEST_P(SoakTest, RandomSessionKeepsTheRulesInvariants) {
   EXPECT_GT(seen.falls, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, ::testing::Range(1u, 1u + kSessions));
+INSTANTIATE_TEST_SUITE_P(Players, SoakTest, ::testing::ValuesIn(kCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace kv::sim

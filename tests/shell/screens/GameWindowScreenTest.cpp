@@ -8,14 +8,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "render/TileSheet.h"
 #include "shell/GameWindow.h"
 #include "tests/shell/GameWindowProbe.h"
 
@@ -39,11 +37,7 @@ QImage GrabFromServer(const QWidget& widget) {
 class GameWindowScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    kv::SessionSetup files;
-    files.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
-    files.scoreFile = folder_.filePath(QStringLiteral("score.ini")).toStdString();
-    window_ = std::make_unique<kv::test::GameWindowProbe>(files, bell_);
+    window_ = std::make_unique<kv::test::GameWindowProbe>(kv::test::SetupIn(folder_), bell_);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
     window_->State().hiscore = 350;
     window_->show();
@@ -62,7 +56,7 @@ class GameWindowScreenTest : public ::testing::Test {
     QTest::qWait(200);
   }
 
-  QTemporaryDir folder_;
+  kv::test::TempFolder folder_;
   kv::test::CountingBell bell_;
   std::unique_ptr<kv::test::GameWindowProbe> window_;
 };

@@ -1,15 +1,18 @@
 #pragma once
-// A small synthetic tile sheet for the rendering tests: every pixel has its own
-// colour, so a wrong offset or a swapped cell shows as a mismatch, and the keyed
-// cells have pure-white holes in a pattern that differs from cell to cell.
+// The rendering tests' pictures worked out pixel by pixel, without the blitter:
+// a synthetic tile sheet in which every pixel has its own colour, so a wrong
+// offset or a swapped cell shows as a mismatch, with pure-white holes in a
+// pattern that differs from cell to cell; and actors painted onto the play
+// area as the player must see them.
 
 #include <cstdint>
 
 #include "game/GameState.h"
 #include "platform/Image.h"
+#include "render/Shapes.h"
 #include "render/TileSheet.h"
 
-namespace kv::testing {
+namespace kv::test {
 
 // Never pure white: the blue byte is at most 0xBF.
 inline Rgb SheetColour(int x, int y) {
@@ -37,4 +40,18 @@ inline Rgb CellPixel(const Image& sheet, TileCode code, int px, int py) {
   return sheet.Pixel((code % 16) * 16 + px, (code / 16) * 16 + py);
 }
 
-}  // namespace kv::testing
+// Paints the actor's whole 32 x 32 shape with its top-left corner at window
+// point (x, y) onto a play-area picture, keyed, cut at the picture's edges.
+inline void PaintActor(Image& play, const Image& sheet, const SpriteShape& shape, long long x,
+                       long long y) {
+  for (int j = 0; j < 32; ++j) {
+    for (int i = 0; i < 32; ++i) {
+      const long long wx = x + i, wy = y + j;
+      if (wx < 0 || wx >= play.Width() || wy < 0 || wy >= play.Height()) continue;
+      const Rgb c = CellPixel(sheet, shape.tiles[(j / 16) * 2 + i / 16], i % 16, j % 16);
+      if (c != rgb::kWhite) play.SetPixel(static_cast<int>(wx), static_cast<int>(wy), c);
+    }
+  }
+}
+
+}  // namespace kv::test
