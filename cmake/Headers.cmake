@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kv_headers(target folder header...): makes the target's headers reachable as
 # "<folder>/<header>", to the target itself and to whatever links it, and
 # nothing else. The target's include folder in the build tree holds links to

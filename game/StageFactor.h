@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage as a signed factor, widened before any arithmetic touches it: the
 // steps, pushes, penalties and awards all grow with the stage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the game's pictures hold them, and the named colours of the game
 // and its windows: the rules' burst and START, the tile sheet's see-through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window's client area: the play area at its top, with the bottom
 // bar over its lower edge. The session's surface covers it, and the title

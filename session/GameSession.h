@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game as the game window runs it, without the window: the state, the four
 // pictures, the window's drawing surface and its captions, and the handlers

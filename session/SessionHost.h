@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a game session asks of whoever shows it: the game window, or the
 // headless runner that shows nothing but its errors. The session keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session's state as one line of JSON: the game record, the captions and
 // the beeps. kervandal-sim prints it for its "state" command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts and looks on the game window that the rules change: the two score
 // values, the stage indicator, the Game Over overlay and START's colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game window rings when the rules beep. The program hands it the
 // system's bell; a test hands it one of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one temporary folder of the tests: a fresh empty folder under the
 // system's temporary folder, removed with all it holds when the object goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rendering tests' pictures worked out pixel by pixel, without the blitter:
 // a synthetic tile sheet in which every pixel has its own colour, so a wrong

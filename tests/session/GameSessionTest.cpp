@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session core without a window: the creation and close handlers in their
 // order and with their errors, and what reaches the host.
 

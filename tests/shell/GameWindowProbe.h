@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window as the tests see it: its handlers and its session made
 // reachable, and its controls found by their original object names. With a

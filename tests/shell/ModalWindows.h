@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving modal windows in tests: a modal window runs its own event
 // loop, so whatever the test wants to do while it is open is queued before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures kervandal-sim writes: the sheet and the mask the game draws
 // with, and the visible area of the last composed frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kervandal-sim's host of the game session. There is no window: the session
 // keeps the captions, counts the beeps and draws onto its own surface, so the
