@@ -66,14 +66,19 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
   if (bevel_ == Bevel::None) return;
   // Drawn by hand rather than by the style, which has its own idea of a sunken
   // frame: shadow along the top and left, highlight along the bottom and right.
+  // Each line is a rectangle one pixel of the layout wide, so on a scaled
+  // screen it stays one scaled pixel thick and lies on the edge; a pen's line
+  // would straddle the edge and lose its outer half. The highlight goes last
+  // and so takes the two corners where the colours meet.
   QPainter painter(this);
-  const QRect edge = rect();
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawLine(edge.topLeft(), edge.topRight());
-  painter.drawLine(edge.topLeft(), edge.bottomLeft());
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-  painter.drawLine(edge.topRight(), edge.bottomRight());
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor highlight = palette().color(QPalette::Light);
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  painter.fillRect(QRect(0, 0, width(), 1), shadow);
+  painter.fillRect(QRect(0, 0, 1, height()), shadow);
+  painter.fillRect(QRect(0, bottom, width(), 1), highlight);
+  painter.fillRect(QRect(right, 0, 1, height()), highlight);
 }
 
 DialogPicture::DialogPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
