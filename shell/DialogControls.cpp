@@ -1,9 +1,13 @@
 #include "shell/DialogControls.h"
 
+#include <QEvent>
+#include <QMargins>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 namespace kv {
 
@@ -66,14 +70,19 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
   if (bevel_ == Bevel::None) return;
   // Drawn by hand rather than by the style, which has its own idea of a sunken
   // frame: shadow along the top and left, highlight along the bottom and right.
+  // Each line is a rectangle one pixel of the layout wide, so on a scaled
+  // screen it stays one scaled pixel thick and lies on the edge; a pen's line
+  // would straddle the edge and lose its outer half. The highlight goes last
+  // and so takes the two corners where the colours meet.
   QPainter painter(this);
-  const QRect edge = rect();
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawLine(edge.topLeft(), edge.topRight());
-  painter.drawLine(edge.topLeft(), edge.bottomLeft());
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-  painter.drawLine(edge.topRight(), edge.bottomRight());
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor highlight = palette().color(QPalette::Light);
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  painter.fillRect(QRect(0, 0, width(), 1), shadow);
+  painter.fillRect(QRect(0, 0, 1, height()), shadow);
+  painter.fillRect(QRect(0, bottom, width(), 1), highlight);
+  painter.fillRect(QRect(right, 0, 1, height()), highlight);
 }
 
 DialogPicture::DialogPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
@@ -87,9 +96,74 @@ void DialogPicture::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(rect(), picture_);
 }
 
+namespace {
+
+// Moves window so that its frame, as far as it is known, lies in the middle of
+// its screen's free area. A window manager keeps the client area where it is
+// asked to be and draws its frame around it.
+void CentreFrame(QWidget& window) {
+  const QScreen* shownOn = window.screen();
+  const QWindow* handle = window.windowHandle();
+  if (shownOn == nullptr || handle == nullptr) return;
+  const QRect free = shownOn->availableGeometry();
+  const QMargins frame = handle->frameMargins();
+  const QSize outer = window.size().grownBy(frame);
+  const QPoint corner(free.x() + (free.width() - outer.width()) / 2,
+                      free.y() + (free.height() - outer.height()) / 2);
+  window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+// A window manager puts its frame around a window only after the window has
+// been shown, and tells its size some time later still. This looks for the
+// frame whenever the window is exposed, moved or resized, centres the framed
+// window once it is on screen and its frame is known, and stops there; it also
+// stops when the window is hidden, so a later showing keeps its place.
+// Without a window manager there is no frame and the first centring stands.
+class FrameWatch : public QObject {
+ public:
+  explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+    window.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Expose:
+      case QEvent::Move:
+      case QEvent::Resize: {
+        // Until the window is on screen the window manager may still be
+        // building its frame, and a move would cross its work.
+        const auto* handle = static_cast<QWindow*>(watched);
+        if (!handle->isExposed() || handle->frameMargins().isNull()) break;
+        CentreFrame(window_);
+        Stop(*watched);
+        break;
+      }
+      case QEvent::Hide:
+        Stop(*watched);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Stop(QObject& watched) {
+    watched.removeEventFilter(this);
+    deleteLater();
+  }
+
+  QWidget& window_;
+};
+
+}  // namespace
+
 void CentreOnScreen(QWidget& window) {
-  if (const QScreen* shownOn = window.screen()) {
-    window.move(shownOn->availableGeometry().center() - window.rect().center());
+  CentreFrame(window);
+  // Owned by the window; it removes itself.
+  if (window.windowHandle() != nullptr && window.windowHandle()->frameMargins().isNull()) {
+    new FrameWatch(window);
   }
 }
 

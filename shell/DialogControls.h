@@ -78,8 +78,9 @@ Control* Named(Control* control, const char* originalName) {
   return control;
 }
 
-// Moves a top-level window to the middle of its screen's free area, the same
-// way the game window centres itself, so windows of one size coincide.
+// Moves a top-level window, at its first showing, to the middle of its
+// screen's free area, frame included where a window manager draws one; the
+// game window centres itself the same way, so windows of one size coincide.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/DetectableAutoRepeat.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
 #include "shell/Bell.h"
@@ -16,6 +17,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Keys act on their release, so a held key must not send releases of its
+  // own: on X11 the server is asked to stop sending them.
+  const kv::DetectableAutoRepeat autoRepeat;
   // Only the name: a display name would be appended to every window title.
   QApplication::setApplicationName(QString::fromUtf8(kv::kApplicationTitle));
   // Lets Wayland desktops match the window with its launcher and icon.

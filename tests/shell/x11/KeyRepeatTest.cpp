@@ -1,0 +1,161 @@
+// Arrow keys held and tapped on a real X server with the server's key
+// auto-repeat on at a fast rate: the keys go through the server (xdotool's
+// XTEST requests), not through synthetic events, and the tank's position is
+// read back from the game window.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "platform/qt/DetectableAutoRepeat.h"
+#include "tests/TempFolder.h"
+#include "tests/shell/GameWindowProbe.h"
+#include "tests/shell/x11/XServerSupport.h"
+
+namespace {
+
+using kv::AutoRepeatRoute;
+
+constexpr int kWaitLimitMs = 10000;
+
+// Tapped after each step. The game ignores it, and the server delivers events
+// in order, so once its release is in, every release of the step is.
+constexpr Qt::Key kEndMark = Qt::Key_F12;
+
+// Counts what reaches the game window: presses of each key, and releases of
+// the end mark.
+class KeyCounter : public QObject {
+ public:
+  int Presses(Qt::Key key) const {
+    return static_cast<int>(std::count(pressed_.begin(), pressed_.end(), key));
+  }
+  int EndMarks() const { return endMarks_; }
+  void Clear() { pressed_.clear(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      pressed_.push_back(static_cast<Qt::Key>(static_cast<QKeyEvent*>(event)->key()));
+    } else if (event->type() == QEvent::KeyRelease &&
+               static_cast<QKeyEvent*>(event)->key() == kEndMark) {
+      ++endMarks_;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::vector<Qt::Key> pressed_;
+  int endMarks_ = 0;
+};
+
+struct KeyStep {
+  const char* what;
+  QStringList xdotool;  // the keys, as xdotool commands
+  Qt::Key key;
+  int dx;
+  int dy;
+  bool held;
+};
+
+QStringList Held(const char* key) {
+  return {QStringLiteral("keydown"), QString::fromLatin1(key), QStringLiteral("sleep"),
+          QStringLiteral("1.2"),     QStringLiteral("keyup"),  QString::fromLatin1(key)};
+}
+
+// From the start position (224, 400), one after another.
+const std::vector<KeyStep> kSteps{
+    {"Up held", Held("Up"), Qt::Key_Up, 0, -16, true},
+    {"Down held", Held("Down"), Qt::Key_Down, 0, 16, true},
+    {"Left held", Held("Left"), Qt::Key_Left, -8, 0, true},
+    {"Right held", Held("Right"), Qt::Key_Right, 8, 0, true},
+    {"Up tapped", {QStringLiteral("key"), QStringLiteral("Up")}, Qt::Key_Up, 0, -16, false},
+    {"Left tapped twice",
+     {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"),
+      QStringLiteral("Left"), QStringLiteral("Left")},
+     Qt::Key_Left,
+     -16,
+     0,
+     false},
+};
+
+class KeyRepeatTest : public ::testing::TestWithParam<AutoRepeatRoute> {
+ protected:
+  void SetUp() override {
+    // The server's repeat: first after 250 ms, then 30 times a second.
+    ASSERT_TRUE(
+        kv::test::RunClient(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("on")}));
+    ASSERT_TRUE(
+        kv::test::RunClient(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                                     QStringLiteral("250"), QStringLiteral("30")}));
+    autoRepeat_ = std::make_unique<kv::DetectableAutoRepeat>(GetParam());
+    ASSERT_EQ(autoRepeat_->Route(), GetParam());
+
+    window_ = std::make_unique<kv::test::GameWindowProbe>(kv::test::SetupIn(folder_), bell_);
+    ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
+    window_->installEventFilter(&counter_);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->OnStartClicked();
+    // No shells: only the keys move the tank.
+    window_->TickTimer()->stop();
+  }
+
+  void TearDown() override {
+    window_.reset();
+    autoRepeat_.reset();
+  }
+
+  const kv::Actor& Tank() { return window_->State().actors[kv::kTankSlot]; }
+
+  // Sends the step's keys, then the end mark, and waits until the mark is in.
+  void Play(const KeyStep& step) {
+    const int marks = counter_.EndMarks();
+    QStringList commands = step.xdotool;
+    commands << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("key")
+             << QStringLiteral("F12");
+    ASSERT_TRUE(kv::test::RunClient(QStringLiteral("xdotool"), commands));
+    ASSERT_TRUE(
+        kv::test::RunEventLoopUntil([&] { return counter_.EndMarks() > marks; }, kWaitLimitMs));
+  }
+
+  std::unique_ptr<kv::DetectableAutoRepeat> autoRepeat_;
+  KeyCounter counter_;
+  kv::test::TempFolder folder_;
+  kv::test::CountingBell bell_;
+  std::unique_ptr<kv::test::GameWindowProbe> window_;
+};
+
+TEST_P(KeyRepeatTest, EachReleaseMovesTheTankOnceHeldOrTapped) {
+  ASSERT_EQ(Tank().x, 224);
+  ASSERT_EQ(Tank().y, 400);
+  for (const KeyStep& step : kSteps) {
+    SCOPED_TRACE(step.what);
+    const int x = Tank().x;
+    const int y = Tank().y;
+    counter_.Clear();
+    Play(step);
+    if (step.held) {
+      // The server did repeat the key: presses kept coming while it was down.
+      EXPECT_GE(counter_.Presses(step.key), 10);
+    }
+    EXPECT_EQ(Tank().x - x, step.dx);
+    EXPECT_EQ(Tank().y - y, step.dy);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, KeyRepeatTest,
+    ::testing::Values(AutoRepeatRoute::ServerFlag, AutoRepeatRoute::HeldRelease),
+    [](const ::testing::TestParamInfo<AutoRepeatRoute>& info) {
+      return std::string(info.param == AutoRepeatRoute::ServerFlag ? "ServerFlag" : "HeldRelease");
+    });
+
+}  // namespace
