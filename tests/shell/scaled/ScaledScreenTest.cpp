@@ -16,9 +16,9 @@
 #include <string>
 
 #include "render/GamePictures.h"
-#include "render/TileSheet.h"
 #include "shell/AboutWindow.h"
-#include "shell/GameWindow.h"
+#include "tests/TempFolder.h"
+#include "tests/shell/GameWindowProbe.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ QRegion EdgeBand(const QWidget& panel) {
 }
 
 TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
-  kv::SessionSetup setup;
-  setup.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
-  kv::GameWindow window(setup);
+  const kv::test::TempFolder folder;
+  kv::test::CountingBell bell;
+  kv::test::GameWindowProbe window(kv::test::SetupIn(folder), bell);
   ASSERT_EQ(window.ExitStatus(), EXIT_SUCCESS);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
