@@ -20,7 +20,7 @@ namespace kv {
 
 HelpWindow::HelpWindow(QWidget* parent)
     : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
-      helpText(Named(new QPlainTextEdit(this), "Memo1")),
+      helpText(Named(new kv::HelpTextBox(this), "Memo1")),
       okButton(Named(new kv::DialogLabel(this, QStringLiteral("OK"), Qt::AlignHCenter), "Label1")),
       titleLabel(Named(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter),
                        "Label4")) {

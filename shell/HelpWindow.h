@@ -1,10 +1,9 @@
 #pragma once
 // The help window: the game explained in a scrollable, editable text.
 
-#include <QPlainTextEdit>
-
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
+#include "shell/HelpTextBox.h"
 
 namespace kv {
 
@@ -15,7 +14,7 @@ class HelpWindow : public kv::GameDialog {
   explicit HelpWindow(QWidget* parent = nullptr);
 
   // The window owns its controls through Qt's parent chain.
-  QPlainTextEdit* const helpText;
+  kv::HelpTextBox* const helpText;
   kv::DialogLabel* const okButton;  // "OK"
   kv::DialogLabel* const titleLabel;
 
