@@ -11,7 +11,8 @@ class QWidget;
 
 namespace kv {
 
-// Shows the error box for message, modally; returns when the player presses OK.
+// Shows the error box for message, modally; returns when the player presses
+// OK, which is the only way to close it.
 void ShowErrorBox(const std::string& message);
 
 // Runs handler; an exception that leaves it reaches the error box. Returns true

@@ -4,10 +4,17 @@
 // for a window manager. Each runs on the display the test runs on.
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QGuiApplication>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace kv::test {
 
@@ -20,6 +27,69 @@ inline void RunTool(const QString& program, const QStringList& arguments) {
   EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << " "
                                 << arguments.join(QLatin1Char(' ')).toStdString() << ": "
                                 << tool.readAllStandardError().toStdString();
+}
+
+// The visible windows whose title is exactly title, as X window ids.
+inline QStringList VisibleWindows(const QString& title) {
+  QProcess search;
+  search.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QLatin1Char('^') + title + QLatin1Char('$')});
+  if (!search.waitForFinished(10000)) return {};
+  return QString::fromLatin1(search.readAllStandardOutput())
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The window that has the keyboard focus, as an X window id.
+inline QString FocusedWindow() {
+  QProcess query;
+  query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+  if (!query.waitForFinished(10000)) return {};
+  return QString::fromLatin1(query.readAllStandardOutput()).trimmed();
+}
+
+inline xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Where a window's top-left pixel lies on the screen, frame or no frame.
+inline QPoint WindowOrigin(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return {-1, -1};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+      xcb_translate_coordinates_reply(
+          connection, xcb_translate_coordinates(connection, window.toUInt(), root, 0, 0), nullptr),
+      &std::free);
+  return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+// What a window manager sends for the close box or Alt+F4: the
+// WM_DELETE_WINDOW message of the close protocol, here sent by the test itself
+// where no window manager runs.
+inline void SendCloseRequest(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  ASSERT_NE(connection, nullptr) << "the tests need the xcb platform";
+  const auto atom = [connection](const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  };
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window.toUInt();
+  message.type = atom("WM_PROTOCOLS");
+  message.data.data32[0] = atom("WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
 }
 
 // A helper that runs until the test ends it, such as a selection owner or a
