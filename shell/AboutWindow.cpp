@@ -17,7 +17,7 @@ constexpr int kClientHeight = 214;
 namespace kv {
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : kv::GameDialog(parent, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"), QSize(kClientWidth, kClientHeight)),
+    : kv::GameDialog(parent, tr("ﾊﾞｰｼﾞｮﾝ情報"), QSize(kClientWidth, kClientHeight)),
       framePanel(
           Named(new kv::DialogPanel(this, palette().color(QPalette::Window), kv::Bevel::Lowered),
                 "Panel1")),

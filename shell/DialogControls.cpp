@@ -1,6 +1,7 @@
 #include "shell/DialogControls.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMargins>
 #include <QMouseEvent>
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace kv {
 
@@ -40,6 +42,16 @@ void DialogLabel::SetCaption(const QString& text) {
   setText(text);
   // adjustSize keeps the top-left corner, so the left edge stays put.
   adjustSize();
+}
+
+int DialogLabel::WholeTextHeight() const {
+  const QFontMetrics metrics(font());
+  return contentsRect().top() + metrics.ascent() + metrics.tightBoundingRect(text()).bottom() + 1;
+}
+
+QSize DialogLabel::sizeHint() const {
+  const QSize hint = QLabel::sizeHint();
+  return {hint.width(), std::max(hint.height(), WholeTextHeight())};
 }
 
 void DialogLabel::mousePressEvent(QMouseEvent* event) {

@@ -29,6 +29,11 @@ class DialogLabel : public QLabel {
   void SetGround(Ground ground, const QColor& color = QColor());
   // Sets the text and fits the label to it, keeping its left edge.
   void SetCaption(const QString& text);
+  // The height the label needs, from its top, to show its one line of text
+  // whole. The face that stands in for the game's own reaches further below
+  // the baseline than its line height allows for, by a pixel or two.
+  int WholeTextHeight() const;
+  QSize sizeHint() const override;
 
  signals:
   // A left-button press and release both inside the label.

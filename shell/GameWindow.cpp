@@ -122,14 +122,14 @@ void GameWindow::BuildBottomBar() {
   helpButton_ =
       MakeBarLabel(bottomBar_, QStringLiteral("?"), Qt::AlignHCenter, kYellow,
                    kv::GameFont(kHelpButtonFontHeight, kv::Weight::Bold), kHelpButtonBounds);
-  helpButton_->setToolTip(QStringLiteral("左：ヘルプ、右：バージョン情報"));
+  helpButton_->setToolTip(tr("左：ヘルプ、右：バージョン情報"));
   helpButton_->installEventFilter(this);
 
   startButton_ =
       MakeBarLabel(bottomBar_, QStringLiteral("START"), Qt::AlignHCenter, kWhite,
                    kv::GameFont(kStartButtonFontHeight, kv::Weight::Bold, kv::Slant::Italic),
                    kStartButtonBounds);
-  startButton_->setToolTip(QStringLiteral("ゲームを始めます"));
+  startButton_->setToolTip(tr("ゲームを始めます"));
   connect(startButton_, &kv::DialogLabel::Clicked, this, &GameWindow::OnStartClicked);
 
   const QFont valueFont = kv::GameFont(kValueFontHeight, kv::Weight::Bold);

@@ -30,7 +30,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  helpText->setPlainText(QString::fromUtf8(kv::kHelpText));
+  helpText->setPlainText(kv::HelpText());
 
   okButton->setGeometry(346, 240, 71, 29);
   okButton->SetTextColor(kTeal);

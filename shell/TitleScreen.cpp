@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QScopeGuard>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "session/ClientArea.h"
@@ -44,10 +45,18 @@ void Style(kv::DialogLabel& label, const QColor& color, const QFont& font) {
   label.setFont(font);
 }
 
-void StyleCommand(kv::DialogLabel& label, const char* hint) {
+void StyleCommand(kv::DialogLabel& label, const QString& hint) {
   Style(label, kWhite, kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
   label.SetGround(kv::Ground::Filled, kNavy);
-  label.setToolTip(Text(hint));
+  label.setToolTip(hint);
+}
+
+// The slogans' labels are as tall as the characters of the game's own face.
+// The face that stands in for it reaches a pixel further below the baseline,
+// and the English letters g, p and y further still, so a slogan's label grows
+// downwards, keeping its place and width, until the whole text shows.
+void ShowWholeText(kv::DialogLabel& label) {
+  label.resize(label.width(), std::max(label.height(), label.WholeTextHeight()));
 }
 
 // Shows dialog modally with owner as its transient parent, so that the window
@@ -71,11 +80,10 @@ TitleScreen::TitleScreen(QWidget* parent)
       titleShadow(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label2")),
       title(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label1")),
       sloganTop(
-          Named(new kv::DialogLabel(this, Text("冷酷な戦場においては"), Qt::AlignLeft), "Label3")),
-      sloganMiddle(
-          Named(new kv::DialogLabel(this, Text("橋は格好の標的"), Qt::AlignLeft), "Label4")),
+          Named(new kv::DialogLabel(this, tr("冷酷な戦場においては"), Qt::AlignLeft), "Label3")),
+      sloganMiddle(Named(new kv::DialogLabel(this, tr("橋は格好の標的"), Qt::AlignLeft), "Label4")),
       sloganBottom(Named(
-          new kv::DialogLabel(this, Text("戦車で駆け抜けろ、全速力で駆け抜けろ"), Qt::AlignLeft),
+          new kv::DialogLabel(this, tr("戦車で駆け抜けろ、全速力で駆け抜けろ"), Qt::AlignLeft),
           "Label5")),
       tankPanel(Named(new kv::DialogPanel(this, kOlive, kv::Bevel::None), "Panel2")),
       tankPicture(Named(
@@ -96,8 +104,8 @@ TitleScreen::TitleScreen(QWidget* parent)
   Style(*title, kPurple, titleFont);
   for (kv::DialogLabel* slogan : {sloganTop, sloganMiddle, sloganBottom})
     Style(*slogan, kWhite, kv::GameFont(-12));
-  StyleCommand(*gameButton, "ゲーム画面に切り替えます");
-  StyleCommand(*helpButton, "ヘルプ画面を表示します");
+  StyleCommand(*gameButton, tr("ゲーム画面に切り替えます"));
+  StyleCommand(*helpButton, tr("ヘルプ画面を表示します"));
   connect(gameButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnGameClicked);
   connect(helpButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnHelpClicked);
   ApplyLayout();
@@ -115,6 +123,7 @@ void TitleScreen::ApplyLayout() {
       label->setGeometry(row.left, row.top, row.width, row.height);
       kv::SetFontHeight(label, row.fontHeight);
     }
+    for (kv::DialogLabel* slogan : {sloganTop, sloganMiddle, sloganBottom}) ShowWholeText(*slogan);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TitleScreen.h"
+#include "shell/Translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   // Lets Wayland desktops match the window with its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kervandal.kervandal"));
   kv::InstallFontSubstitutes();
+  // The texts follow the player's preferred language. Windows take their texts
+  // when they are made, so this comes first.
+  const kv::Translations translations(kv::PreferredLanguage());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
 
   // The game window is created first and is the main window. If its creation

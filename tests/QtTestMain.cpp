@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "shell/Fonts.h"
+#include "shell/Translations.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs the program without the test environment; with no
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   kv::InstallFontSubstitutes();
+  // Window tests see the original texts whatever the desktop's language; a
+  // test of the English texts puts them in for its own windows.
+  const kv::Translations original(kv::Language::Japanese);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

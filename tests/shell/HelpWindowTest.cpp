@@ -82,7 +82,7 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
 
 TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
   const QString text = help_.helpText->toPlainText();
-  EXPECT_EQ(text, QString::fromUtf8(kv::kHelpText));
+  EXPECT_EQ(text, kv::HelpText());
   const QStringList lines = text.split(QLatin1Char('\n'));
   int paragraphs = 0;
   while (paragraphs < lines.size() && !lines[paragraphs].isEmpty()) ++paragraphs;
@@ -152,7 +152,7 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
     help_.OnOkClicked();
   });
   EXPECT_TRUE(textAgain.startsWith(typed));
-  EXPECT_EQ(textAgain.size(), typed.size() + QString::fromUtf8(kv::kHelpText).size());
+  EXPECT_EQ(textAgain.size(), typed.size() + kv::HelpText().size());
   EXPECT_EQ(scrollAgain, scrolledTo);
   EXPECT_TRUE(focusAgain);
   EXPECT_EQ(help_.helpText->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";

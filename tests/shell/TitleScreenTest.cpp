@@ -49,6 +49,9 @@ struct Placement {
   const char* name;
   QWidget* (*control)(kv::TitleScreen&);
   QRect geometry;
+  // How far the control may grow downwards to show its whole text in the
+  // face that stands in for the game's own.
+  int growth = 0;
 };
 
 TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
@@ -59,13 +62,16 @@ TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
       {"title", [](kv::TitleScreen& w) -> QWidget* { return w.title; }, {25, 228, 440, 80}},
       {"sloganTop",
        [](kv::TitleScreen& w) -> QWidget* { return w.sloganTop; },
-       {186, 327, 115, 12}},
+       {186, 327, 115, 12},
+       2},
       {"sloganMiddle",
        [](kv::TitleScreen& w) -> QWidget* { return w.sloganMiddle; },
-       {202, 347, 85, 12}},
+       {202, 347, 85, 12},
+       2},
       {"sloganBottom",
        [](kv::TitleScreen& w) -> QWidget* { return w.sloganBottom; },
-       {146, 371, 202, 12}},
+       {146, 371, 202, 12},
+       2},
       {"tankPanel", [](kv::TitleScreen& w) -> QWidget* { return w.tankPanel; }, {200, 72, 80, 80}},
       {"tankPicture", [](kv::TitleScreen& w) -> QWidget* { return w.tankPicture; }, {0, 0, 80, 80}},
       {"commandBar",
@@ -77,7 +83,12 @@ TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_EQ(title_.size(), QSize(480, 455));
   EXPECT_EQ(title_.minimumSize(), title_.maximumSize()) << "the frame must not be resizable";
   for (const Placement& placement : placements) {
-    EXPECT_EQ(placement.control(title_)->geometry(), placement.geometry) << placement.name;
+    SCOPED_TRACE(placement.name);
+    const QRect actual = placement.control(title_)->geometry();
+    EXPECT_EQ(actual.topLeft(), placement.geometry.topLeft());
+    EXPECT_EQ(actual.width(), placement.geometry.width());
+    EXPECT_GE(actual.height(), placement.geometry.height());
+    EXPECT_LE(actual.height(), placement.geometry.height() + placement.growth);
   }
 }
 

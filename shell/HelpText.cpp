@@ -1,0 +1,15 @@
+#include "shell/HelpText.h"
+
+#include <QCoreApplication>
+
+namespace kv {
+
+QString HelpText() {
+  QString text;
+  for (const char* paragraph : kHelpParagraphs) {
+    text += QCoreApplication::translate("kv::HelpText", paragraph) + QLatin1Char('\n');
+  }
+  return text + QStringLiteral("\n\n\n");
+}
+
+}  // namespace kv

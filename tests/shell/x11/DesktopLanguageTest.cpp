@@ -1,0 +1,70 @@
+// The game follows the language the desktop passes on, as a player starts it:
+// the first preferred language decides, LANGUAGE before the locale variables.
+// The About window's caption shows which texts the game took.
+
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <QTest>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "tests/shell/x11/GameProcess.h"
+#include "tests/shell/x11/XTools.h"
+
+namespace {
+
+using kv::test::AwaitWindows;
+using kv::test::SendCloseRequest;
+
+struct Desktop {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> variables;
+  const char* aboutCaption;
+};
+
+const char* const kJapanese = "ﾊﾞｰｼﾞｮﾝ情報";
+const char* const kEnglish = "About Kervandal";
+
+const std::array<Desktop, 4> kDesktops{{
+    {"English desktop", {{"LANG", "en_US.UTF-8"}}, kEnglish},
+    {"LANGUAGE=ja on an English desktop", {{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}}, kJapanese},
+    {"Japanese messages on an English desktop",
+     {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+     kJapanese},
+    {"French first on a Japanese desktop",
+     {{"LANGUAGE", "fr:ja"}, {"LANG", "ja_JP.UTF-8"}},
+     kEnglish},
+}};
+
+TEST(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
+  for (const Desktop& desktop : kDesktops) {
+    SCOPED_TRACE(desktop.name);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      environment.remove(QString::fromLatin1(variable));
+    }
+    for (const auto& [variable, value] : desktop.variables) {
+      environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+    }
+    kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+    ASSERT_TRUE(game.Start(environment));
+    const QString gameWindow = kv::test::LeaveTitleScreen();
+    ASSERT_FALSE(gameWindow.isEmpty());
+
+    // A right-button press on "?" at the right end of the bottom bar.
+    kv::test::ClickAt(gameWindow, {460, 440}, 3);
+    const QStringList about = AwaitWindows(QString::fromUtf8(desktop.aboutCaption), 1);
+    EXPECT_EQ(about.size(), 1) << "no About window captioned " << desktop.aboutCaption;
+
+    for (const QString& window : about) SendCloseRequest(window);
+    // The game window takes the close request once the About window is gone.
+    ASSERT_TRUE(AwaitWindows(QString::fromUtf8(desktop.aboutCaption), 0).isEmpty());
+    SendCloseRequest(gameWindow);
+    ASSERT_TRUE(game.Process().waitForFinished(kv::test::kGameWaitLimitMs));
+    EXPECT_EQ(game.Process().exitCode(), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// The game itself as a child process on the test's X server, and the steps
+// every such test takes with it: finding its windows by title and leaving the
+// title screen the way a player does.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/shell/x11/XTools.h"
+
+namespace kv::test {
+
+inline constexpr int kGameWaitLimitMs = 20000;
+
+enum class ScoreFile { Writable, Blocked };
+
+// The game, copied into a folder of its own so that its score file, which
+// lies beside the program, stays out of the build. A blocked score file has a
+// folder in its way, so the save at close fails.
+class GameCopy {
+ public:
+  explicit GameCopy(ScoreFile scoreFile) {
+    const QString program = folder_.filePath(QStringLiteral("kervandal"));
+    prepared_ = QFile::copy(QStringLiteral(KV_GAME_PROGRAM), program) &&
+                (scoreFile == ScoreFile::Writable ||
+                 QDir(folder_.path()).mkdir(QStringLiteral("kervandal.ini")));
+    // The tile sheet is read from the working folder.
+    process_.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
+    process_.setProgram(program);
+  }
+
+  bool Start(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    if (!prepared_) return false;
+    process_.setProcessEnvironment(environment);
+    process_.start();
+    return process_.waitForStarted(kGameWaitLimitMs);
+  }
+  bool Running() const { return process_.state() == QProcess::Running; }
+  QProcess& Process() { return process_; }
+
+ private:
+  QTemporaryDir folder_;
+  bool prepared_ = false;
+  QProcess process_;
+};
+
+// Waits until exactly `count` visible windows carry title; returns them.
+inline QStringList AwaitWindows(const QString& title, int count) {
+  QStringList windows;
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        windows = VisibleWindows(title);
+        return windows.size() == count;
+      },
+      kGameWaitLimitMs));
+  return windows;
+}
+
+// Clicks at a point of a window given in its own coordinates.
+inline void ClickAt(const QString& window, QPoint point, int button = 1) {
+  const QPoint origin = WindowOrigin(window);
+  ASSERT_GE(origin.x(), 0);
+  RunTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QString::number(origin.x() + point.x()),
+       QString::number(origin.y() + point.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+// Waits for the game window and the title screen over it, clicks GAME, and
+// returns the game window once it is the only one left.
+inline QString LeaveTitleScreen() {
+  const QStringList windows = AwaitWindows(QStringLiteral("Kervandal"), 2);
+  if (windows.size() != 2) return {};
+  // GAME sits at the left end of the bar along the title screen's bottom edge.
+  ClickAt(windows.last(), {30, 440});
+  const QStringList game = AwaitWindows(QStringLiteral("Kervandal"), 1);
+  return game.size() == 1 ? game.first() : QString();
+}
+
+// True once a window manager that follows the desktop conventions runs.
+inline bool WindowManagerRuns() {
+  QProcess query;
+  query.setStandardOutputFile(QProcess::nullDevice());
+  query.setStandardErrorFile(QProcess::nullDevice());
+  query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+  return query.waitForFinished(kGameWaitLimitMs) && query.exitCode() == 0;
+}
+
+}  // namespace kv::test

@@ -1,0 +1,100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>kv::AboutWindow</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Kervandal</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GameWindow</name>
+    <message>
+        <source>左：ヘルプ、右：バージョン情報</source>
+        <translation>Left click: help, right click: about</translation>
+    </message>
+    <message>
+        <source>ゲームを始めます</source>
+        <translation>Start a game</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpText</name>
+    <message>
+        <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
+        <translation>On the battlefield, a bridge is the lifeline of the supply route, and just as much a prime target for attack. In this game you take tanks across such a bridge, again and again.</translation>
+    </message>
+    <message>
+        <source>戦車は画面の下中央に現れる。↑キーで画面上の対岸へ向かって進め。橋の上では敵の砲弾が右から左から飛んでくる。→キー、←キー、↓キーでかわしながら、前進を続けろ。</source>
+        <translation>Your tank appears at the bottom centre of the screen. Use ↑ to drive towards the far bank at the top of the screen. On the bridge, enemy shells fly in from the right and from the left: dodge them with →, ← and ↓, and keep moving forward.</translation>
+    </message>
+    <message>
+        <source>戦車は頑丈だ。砲弾を受けても壊れはしないが、弾が飛んできた側から押されてよろめく。</source>
+        <translation>Tanks are tough: a shell hit won&apos;t destroy yours, but it knocks the tank staggering away from the side the shell came from.</translation>
+    </message>
+    <message>
+        <source>橋から落ちた戦車は、もう助からない。</source>
+        <translation>A tank that falls off the bridge is lost for good.</translation>
+    </message>
+    <message>
+        <source>戦車が無事に対岸へ着けば、次の戦車が画面の下に現れる。同じように渡り切らせろ。</source>
+        <translation>Once a tank reaches the far bank safely, the next one appears at the bottom of the screen. Take it across the same way.</translation>
+    </message>
+    <message>
+        <source>対岸のその場所にすでに別の戦車が停まっていれば、渡り切ることはできない。空いている場所へ入れてやれ。</source>
+        <translation>If another tank is already parked at that spot on the far bank, your tank can&apos;t complete the crossing. Bring it into a free space.</translation>
+    </message>
+    <message>
+        <source>5台の戦車が渡り切ると、ステージが上がる。最初のステージは1だ。ステージ数は画面の右上に表示される。</source>
+        <translation>Once 5 tanks have made it across, you go up a stage. You start at stage 1, and the stage number is shown at the top right of the screen.</translation>
+    </message>
+    <message>
+        <source>ステージが上がるごとに砲弾は速くなり、それに応じて、弾を受けた戦車のよろめきも大きくなる。橋から落ちる危険はますます高まる。</source>
+        <translation>With every stage the shells fly faster, and a tank that is hit staggers further to match, so falling off the bridge becomes ever more likely.</translation>
+    </message>
+    <message>
+        <source>第1ステージの得点は、渡り切った戦車1台につき10点、川に落ちた戦車1台につき5点の減点、砲弾を1発受けるごとに1点の減点だ。第1ステージで取れるのは最高50点。</source>
+        <translation>In stage 1 you score 10 points for each tank that makes it across, lose 5 points for each tank that falls into the river, and lose 1 point for every shell that hits you. The most you can score in stage 1 is 50 points.</translation>
+    </message>
+    <message>
+        <source>第2ステージではそれぞれの点数が2倍、第3ステージでは3倍になる。</source>
+        <translation>In stage 2 each of these amounts is doubled, and in stage 3 tripled.</translation>
+    </message>
+    <message>
+        <source>つまり得点は、渡り切った台数×ステージ×10から、落ちた台数×ステージ×5と、被弾数×ステージ×1を引いたものだ。</source>
+        <translation>So your score is tanks across × stage × 10, minus tanks fallen × stage × 5, minus shell hits × stage × 1.</translation>
+    </message>
+    <message>
+        <source>得点がマイナス5点を下回ると、ゲームオーバーだ。</source>
+        <translation>If your score drops below minus 5 points, the game is over.</translation>
+    </message>
+    <message>
+        <source>ハイスコアはステージをクリアした時に記録される。次のステージで得点が下がっても、ゲームオーバーになっても、記録は残る。</source>
+        <translation>The high score is recorded when you clear a stage, so it stays on record even if your score drops in the next stage or the game ends.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TitleScreen</name>
+    <message>
+        <source>冷酷な戦場においては</source>
+        <translation>In cruel war, bridges</translation>
+    </message>
+    <message>
+        <source>橋は格好の標的</source>
+        <translation>are easy prey.</translation>
+    </message>
+    <message>
+        <source>戦車で駆け抜けろ、全速力で駆け抜けろ</source>
+        <translation>Race your tank across, flat out!</translation>
+    </message>
+    <message>
+        <source>ゲーム画面に切り替えます</source>
+        <translation>Switch to the game window</translation>
+    </message>
+    <message>
+        <source>ヘルプ画面を表示します</source>
+        <translation>Show the help</translation>
+    </message>
+</context>
+</TS>
