@@ -1,7 +1,8 @@
 // Screenshots of the title screen, the help window and the About window as the
-// X server shows them, written to the build folder's screenshots/ for the
-// documentation. Each check compares the grabbed window with the colours its
-// layout promises, so a window that never reached the screen fails.
+// X server shows them, in the original Japanese and in English, written to the
+// build folder's screenshots/ for the documentation. Each check compares the
+// grabbed window with the colours its layout promises, so a window that never
+// reached the screen fails.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,14 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
 #include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "shell/Translations.h"
 
 namespace {
 
@@ -34,6 +37,22 @@ QImage GrabFromServer(QWidget& window, const QString& name) {
   EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + name, "PNG"));
   window.hide();
   return picture;
+}
+
+struct Language {
+  kv::Language language;
+  const char* name;
+  // Appended to the file names: the original texts keep the plain ones.
+  const char* suffix;
+};
+
+const std::array<Language, 2> kLanguages{{
+    {kv::Language::Japanese, "Japanese", ""},
+    {kv::Language::English, "English", "-en"},
+}};
+
+QString FileName(const char* stem, const Language& language) {
+  return QString::fromLatin1(stem) + QString::fromLatin1(language.suffix) + QStringLiteral(".png");
 }
 
 // How many pixels of picture inside area are within a smoothing margin of
@@ -55,33 +74,45 @@ int CountOf(const QImage& picture, const QRect& area, QRgb color) {
 }
 
 TEST(SecondaryWindowsScreenTest, TitleScreen) {
-  kv::TitleScreen title;
-  const QImage picture = GrabFromServer(title, QStringLiteral("title-screen.png"));
-  ASSERT_EQ(picture.size(), QSize(480, 455));
-  EXPECT_EQ(picture.pixel(5, 5) & 0xFFFFFF, 0x808000u) << "olive ground";
-  EXPECT_EQ(picture.pixel(240, 450) & 0xFFFFFF, 0x000080u) << "navy bar along the bottom";
-  EXPECT_GT(CountOf(picture, {25, 228, 441, 84}, 0x800080), 500) << "purple title";
-  EXPECT_GT(CountOf(picture, {25, 228, 441, 84}, 0x0000FF), 50) << "blue shadow";
-  EXPECT_GT(CountOf(picture, {146, 327, 202, 56}, 0xFFFFFF), 100) << "slogans";
-  EXPECT_NE(CountOf(picture, {200, 72, 80, 80}, 0x808000), 80 * 80) << "tank picture";
-  EXPECT_GT(CountOf(picture, {2, 427, 77, 25}, 0xFFFFFF), 50) << "GAME";
-  EXPECT_GT(CountOf(picture, {406, 427, 74, 25}, 0xFFFFFF), 50) << "HELP";
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    const kv::Translations translations(language.language);
+    kv::TitleScreen title;
+    const QImage picture = GrabFromServer(title, FileName("title-screen", language));
+    ASSERT_EQ(picture.size(), QSize(480, 455));
+    EXPECT_EQ(picture.pixel(5, 5) & 0xFFFFFF, 0x808000u) << "olive ground";
+    EXPECT_EQ(picture.pixel(240, 450) & 0xFFFFFF, 0x000080u) << "navy bar along the bottom";
+    EXPECT_GT(CountOf(picture, {25, 228, 441, 84}, 0x800080), 500) << "purple title";
+    EXPECT_GT(CountOf(picture, {25, 228, 441, 84}, 0x0000FF), 50) << "blue shadow";
+    EXPECT_GT(CountOf(picture, {146, 327, 202, 56}, 0xFFFFFF), 100) << "slogans";
+    EXPECT_NE(CountOf(picture, {200, 72, 80, 80}, 0x808000), 80 * 80) << "tank picture";
+    EXPECT_GT(CountOf(picture, {2, 427, 77, 25}, 0xFFFFFF), 50) << "GAME";
+    EXPECT_GT(CountOf(picture, {406, 427, 74, 25}, 0xFFFFFF), 50) << "HELP";
+  }
 }
 
 TEST(SecondaryWindowsScreenTest, HelpWindow) {
-  kv::HelpWindow help;
-  const QImage picture = GrabFromServer(help, QStringLiteral("help-window.png"));
-  ASSERT_EQ(picture.size(), QSize(427, 273));
-  EXPECT_GT(CountOf(picture, {40, 238, 180, 24}, 0x008080), 1000) << "teal ground of Kervandal";
-  EXPECT_GT(CountOf(picture, {346, 240, 71, 29}, 0x008080), 30) << "teal OK";
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    const kv::Translations translations(language.language);
+    kv::HelpWindow help;
+    const QImage picture = GrabFromServer(help, FileName("help-window", language));
+    ASSERT_EQ(picture.size(), QSize(427, 273));
+    EXPECT_GT(CountOf(picture, {40, 238, 180, 24}, 0x008080), 1000) << "teal ground of Kervandal";
+    EXPECT_GT(CountOf(picture, {346, 240, 71, 29}, 0x008080), 30) << "teal OK";
+  }
 }
 
 TEST(SecondaryWindowsScreenTest, AboutWindow) {
-  kv::AboutWindow about;
-  const QImage picture = GrabFromServer(about, QStringLiteral("about-window.png"));
-  ASSERT_EQ(picture.size(), QSize(294, 214));
-  EXPECT_GT(CountOf(picture, {107, 11, 143, 20}, 0x800000), 50) << "maroon title";
-  EXPECT_GT(CountOf(picture, {16, 16, 64, 62}, 0xFF0000), 200) << "tank on red";
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    const kv::Translations translations(language.language);
+    kv::AboutWindow about;
+    const QImage picture = GrabFromServer(about, FileName("about-window", language));
+    ASSERT_EQ(picture.size(), QSize(294, 214));
+    EXPECT_GT(CountOf(picture, {107, 11, 143, 20}, 0x800000), 50) << "maroon title";
+    EXPECT_GT(CountOf(picture, {16, 16, 64, 62}, 0xFF0000), 200) << "tank on red";
+  }
 }
 
 }  // namespace
