@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every text the windows put through the translation system has a
 # finished translation: lupdate brings a copy of TS_FILE up to date with the
 # shell's sources, and the copy must then hold no unfinished entry (a text new

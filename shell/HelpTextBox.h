@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window's editable text box. It pastes and accepts drops like any
 // plain text box, but first makes sure there is something to insert: on X11 a

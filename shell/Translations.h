@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the game's texts appear in. The texts in the code are the
 // game's original Japanese ones; a player whose first preferred language is

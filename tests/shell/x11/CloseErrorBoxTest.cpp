@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failed save at close, with the game itself on a real X server: its score
 // file cannot be written, the player closes the game window, and the error box
 // must come up and stay until OK is pressed, whatever else reaches it, with or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game follows the language the desktop passes on, as a player starts it:
 // the first preferred language decides, LANGUAGE before the locale variables.
 // The About window's caption shows which texts the game took.

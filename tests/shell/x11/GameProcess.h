@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game itself as a child process on the test's X server, and the steps
 // every such test takes with it: finding its windows by title and leaving the

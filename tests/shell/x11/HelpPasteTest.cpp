@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into the help text on a real X server. Qt 6.4 crashes when it pastes
 // from a clipboard or selection that no program owns; the help text must shrug
 // that off and still paste whatever an owner offers.

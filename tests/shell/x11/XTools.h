@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X helpers the window-system tests drive from outside the program: xdotool
 // for real pointer and key input, xclip to own a selection, wmctrl and openbox
