@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "shell/AboutWindow.h"
@@ -99,20 +100,19 @@ std::vector<std::pair<QString, QString>> TextsOf(QWidget& window) {
   return texts;
 }
 
+// Every text of the four windows made in language.
+std::vector<std::pair<QString, QString>> AllTexts(Language language) {
+  const Windows windows(language);
+  std::vector<std::pair<QString, QString>> texts;
+  for (QWidget* window : windows.All()) {
+    for (auto& text : TextsOf(*window)) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 TEST(TranslationsTest, EveryJapaneseTextHasItsEnglishOne) {
-  std::vector<std::pair<QString, QString>> original, english;
-  {
-    const Windows windows(Language::Japanese);
-    for (QWidget* window : windows.All()) {
-      for (auto& text : TextsOf(*window)) original.push_back(text);
-    }
-  }
-  {
-    const Windows windows(Language::English);
-    for (QWidget* window : windows.All()) {
-      for (auto& text : TextsOf(*window)) english.push_back(text);
-    }
-  }
+  const auto original = AllTexts(Language::Japanese);
+  const auto english = AllTexts(Language::English);
   ASSERT_EQ(english.size(), original.size());
   int translated = 0;
   for (std::size_t i = 0; i < original.size(); ++i) {

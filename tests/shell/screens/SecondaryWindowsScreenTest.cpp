@@ -14,6 +14,7 @@
 #include <QTest>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "shell/AboutWindow.h"
@@ -51,6 +52,15 @@ const std::array<Language, 2> kLanguages{{
     {kv::Language::English, "English", "-en"},
 }};
 
+// Runs shot once in each language, with that language's texts in.
+void InEachLanguage(const std::function<void(const Language&)>& shot) {
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    const kv::Translations translations(language.language);
+    shot(language);
+  }
+}
+
 QString FileName(const char* stem, const Language& language) {
   return QString::fromLatin1(stem) + QString::fromLatin1(language.suffix) + QStringLiteral(".png");
 }
@@ -74,9 +84,7 @@ int CountOf(const QImage& picture, const QRect& area, QRgb color) {
 }
 
 TEST(SecondaryWindowsScreenTest, TitleScreen) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    const kv::Translations translations(language.language);
+  InEachLanguage([](const Language& language) {
     kv::TitleScreen title;
     const QImage picture = GrabFromServer(title, FileName("title-screen", language));
     ASSERT_EQ(picture.size(), QSize(480, 455));
@@ -88,31 +96,27 @@ TEST(SecondaryWindowsScreenTest, TitleScreen) {
     EXPECT_NE(CountOf(picture, {200, 72, 80, 80}, 0x808000), 80 * 80) << "tank picture";
     EXPECT_GT(CountOf(picture, {2, 427, 77, 25}, 0xFFFFFF), 50) << "GAME";
     EXPECT_GT(CountOf(picture, {406, 427, 74, 25}, 0xFFFFFF), 50) << "HELP";
-  }
+  });
 }
 
 TEST(SecondaryWindowsScreenTest, HelpWindow) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    const kv::Translations translations(language.language);
+  InEachLanguage([](const Language& language) {
     kv::HelpWindow help;
     const QImage picture = GrabFromServer(help, FileName("help-window", language));
     ASSERT_EQ(picture.size(), QSize(427, 273));
     EXPECT_GT(CountOf(picture, {40, 238, 180, 24}, 0x008080), 1000) << "teal ground of Kervandal";
     EXPECT_GT(CountOf(picture, {346, 240, 71, 29}, 0x008080), 30) << "teal OK";
-  }
+  });
 }
 
 TEST(SecondaryWindowsScreenTest, AboutWindow) {
-  for (const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    const kv::Translations translations(language.language);
+  InEachLanguage([](const Language& language) {
     kv::AboutWindow about;
     const QImage picture = GrabFromServer(about, FileName("about-window", language));
     ASSERT_EQ(picture.size(), QSize(294, 214));
     EXPECT_GT(CountOf(picture, {107, 11, 143, 20}, 0x800000), 50) << "maroon title";
     EXPECT_GT(CountOf(picture, {16, 16, 64, 62}, 0xFF0000), 200) << "tank on red";
-  }
+  });
 }
 
 }  // namespace
