@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tests/shell/x11/GameProcess.h"
-#include "tests/shell/x11/XTools.h"
+#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(CloseErrorBoxTest, FailedSaveAtCloseShowsTheBoxUntilOkThenEndsWithStatusOne
 
     // OK is the box's default button.
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(game.Process().waitForFinished(kWaitLimitMs));
+    ASSERT_TRUE(game.AwaitExit());
     EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.Process().exitCode(), 1);
   }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/shell/x11/GameProcess.h"
-#include "tests/shell/x11/XTools.h"
+#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
     // The game window takes the close request once the About window is gone.
     ASSERT_TRUE(AwaitWindows(QString::fromUtf8(desktop.aboutCaption), 0).isEmpty());
     SendCloseRequest(gameWindow);
-    ASSERT_TRUE(game.Process().waitForFinished(kv::test::kGameWaitLimitMs));
+    ASSERT_TRUE(game.AwaitExit());
     EXPECT_EQ(game.Process().exitCode(), 0);
   }
 }

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/shell/x11/XTools.h"
+#include "tests/shell/x11/XServerSupport.h"
 
 namespace kv::test {
 
@@ -43,6 +43,11 @@ class GameCopy {
     return process_.waitForStarted(kGameWaitLimitMs);
   }
   bool Running() const { return process_.state() == QProcess::Running; }
+  // Waits until the game has ended. It may have ended already, while an event
+  // loop of the test turned.
+  bool AwaitExit() {
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(kGameWaitLimitMs);
+  }
   QProcess& Process() { return process_; }
 
  private:

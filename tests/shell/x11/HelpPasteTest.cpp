@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "shell/HelpWindow.h"
-#include "tests/shell/x11/XTools.h"
+#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 

@@ -1,15 +1,26 @@
 #pragma once
 // Helpers for tests against the real X server the test program runs on: other
-// X clients (xset, xdotool, a window manager) run as child processes while the
-// program's own event loop keeps turning, as it does in the game.
+// X clients (xset, xdotool, xclip, a window manager) run as child processes
+// while the program's own event loop keeps turning, as it does in the game; the
+// windows on the server are found and asked to close through xcb.
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QObject>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace kv::test {
 
@@ -44,5 +55,138 @@ inline bool RunClient(const QString& program, const QStringList& arguments, int 
   }
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// Runs an X client to its end, as RunClient does, and expects it to succeed.
+inline void RunTool(const QString& program, const QStringList& arguments) {
+  EXPECT_TRUE(RunClient(program, arguments))
+      << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+// The window that has the keyboard focus, as an X window id.
+inline QString FocusedWindow() {
+  QProcess query;
+  query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+  if (!query.waitForFinished(10000)) return {};
+  return QString::fromLatin1(query.readAllStandardOutput()).trimmed();
+}
+
+// The X server's replies, which it hands over for the caller to free.
+template <typename Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+inline xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Where a window's top-left pixel lies on the screen, frame or no frame.
+inline QPoint WindowOrigin(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return {-1, -1};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const XReply<xcb_translate_coordinates_reply_t> reply(
+      xcb_translate_coordinates_reply(
+          connection, xcb_translate_coordinates(connection, window.toUInt(), root, 0, 0), nullptr),
+      &std::free);
+  return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+inline xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const XReply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
+      &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The visible windows whose title (the UTF-8 one desktops show) is exactly
+// title, as X window ids, frames of a window manager or not.
+inline QStringList VisibleWindows(const QString& title) {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return {};
+  const xcb_atom_t nameAtom = Atom(connection, "_NET_WM_NAME");
+  const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+  QStringList found;
+  std::vector<xcb_window_t> pending{xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root};
+  while (!pending.empty()) {
+    const xcb_window_t window = pending.back();
+    pending.pop_back();
+    const XReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    if (tree) {
+      const xcb_window_t* children = xcb_query_tree_children(tree.get());
+      pending.insert(pending.end(), children,
+                     children + xcb_query_tree_children_length(tree.get()));
+    }
+    const XReply<xcb_get_property_reply_t> name(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, nameAtom, utf8, 0, 1024), nullptr),
+        &std::free);
+    if (!name || QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                   xcb_get_property_value_length(name.get())) != title) {
+      continue;
+    }
+    const XReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
+        &std::free);
+    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+      found.append(QString::number(window));
+    }
+  }
+  return found;
+}
+
+// What a window manager sends for the close box or Alt+F4: the
+// WM_DELETE_WINDOW message of the close protocol, here sent by the test itself
+// where no window manager runs.
+inline void SendCloseRequest(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  ASSERT_NE(connection, nullptr) << "the tests need the xcb platform";
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window.toUInt();
+  message.type = Atom(connection, "WM_PROTOCOLS");
+  message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
+// A helper that runs until the test ends it, such as a selection owner or a
+// window manager. It is stopped when it goes out of scope.
+class Companion {
+ public:
+  Companion(const QString& program, const QStringList& arguments) {
+    // Their chatter about requests served would only clutter the test log.
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start(program, arguments);
+    started_ = process_.waitForStarted(10000);
+  }
+  ~Companion() { Stop(); }
+  Companion(const Companion&) = delete;
+  Companion& operator=(const Companion&) = delete;
+
+  bool Started() const { return started_; }
+  QProcess& Process() { return process_; }
+
+  void Stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+
+ private:
+  QProcess process_;
+  bool started_ = false;
+};
 
 }  // namespace kv::test
