@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to kervandal-sim's script parser. A script is either
-// refused whole, naming a line, or gives commands whose arguments are in range
-// and that read back the same when written out again.
+// Feeds arbitrary bytes to the session script parser, which kervandal-sim and
+// the game window's replay share. A script is either refused whole, naming a
+// line, or gives commands whose arguments are in range and that read back the
+// same, with the same expected state, when written out again.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sim/ScriptParser.h"
+#include "session/ScriptParser.h"
 
 namespace {
 
-using kv::sim::Command;
-using kv::sim::CommandKind;
+using kv::Command;
+using kv::CommandKind;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -21,6 +22,8 @@ void Check(bool condition) {
 
 const char* NameOf(CommandKind kind) {
   switch (kind) {
+    case CommandKind::Hiscore:
+      return "hiscore";
     case CommandKind::Tick:
       return "tick";
     case CommandKind::Key:
@@ -45,8 +48,15 @@ bool TakesPath(CommandKind kind) {
   return kind == CommandKind::Sheet || kind == CommandKind::Mask || kind == CommandKind::Frame;
 }
 
-void CheckCommand(const Command& command) {
+bool TakesNumber(CommandKind kind) {
+  return kind == CommandKind::Hiscore || kind == CommandKind::Tick || kind == CommandKind::Key;
+}
+
+void CheckCommand(const Command& command, std::size_t index) {
   switch (command.kind) {
+    case CommandKind::Hiscore:
+      Check(index == 0 && command.number >= -2147483648LL && command.number <= 2147483647);
+      break;
     case CommandKind::Tick:
       Check(command.number >= 0 && command.number <= 2147483647);
       break;
@@ -59,17 +69,16 @@ void CheckCommand(const Command& command) {
   Check(TakesPath(command.kind) != command.path.empty());
 }
 
-// The script that says the same commands, one a line.
-std::string Written(const std::vector<Command>& commands) {
+// The script that says the same commands, one a line, and expects the same.
+std::string Written(const kv::ParsedScript& script) {
   std::string text;
-  for (const Command& command : commands) {
+  for (const Command& command : script.commands) {
     text += NameOf(command.kind);
-    if (command.kind == CommandKind::Tick || command.kind == CommandKind::Key) {
-      text += " " + std::to_string(command.number);
-    }
+    if (TakesNumber(command.kind)) text += " " + std::to_string(command.number);
     if (TakesPath(command.kind)) text += " " + command.path;
     text += "\n";
   }
+  if (script.expectedState) text += std::string(kv::kExpectComment) + *script.expectedState + "\n";
   return text;
 }
 
@@ -77,22 +86,23 @@ std::string Written(const std::vector<Command>& commands) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  const kv::sim::ParsedScript parsed = kv::sim::ParseScript(in);
+  const kv::ParsedScript parsed = kv::ParseScript(in);
   if (parsed.error) {
     Check(parsed.commands.empty());
     Check(parsed.error->line >= 1 && !parsed.error->message.empty());
     return 0;
   }
   int lastLine = 0;
-  for (const Command& command : parsed.commands) {
-    Check(command.line > lastLine);
-    lastLine = command.line;
-    CheckCommand(command);
+  for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
+    Check(parsed.commands[i].line > lastLine);
+    lastLine = parsed.commands[i].line;
+    CheckCommand(parsed.commands[i], i);
   }
 
-  std::istringstream again(Written(parsed.commands));
-  const kv::sim::ParsedScript reread = kv::sim::ParseScript(again);
+  std::istringstream again(Written(parsed));
+  const kv::ParsedScript reread = kv::ParseScript(again);
   Check(!reread.error && reread.commands.size() == parsed.commands.size());
+  Check(reread.expectedState == parsed.expectedState);
   for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
     Command expected = parsed.commands[i];
     expected.line = static_cast<int>(i) + 1;

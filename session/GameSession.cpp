@@ -12,6 +12,7 @@
 #include "game/Tick.h"
 #include "platform/Bmp.h"
 #include "platform/FileLocations.h"
+#include "session/StateJson.h"
 
 namespace kv {
 
@@ -48,9 +49,16 @@ void GameSession::LoadHiscore() {
   }
 }
 
+void GameSession::Record(std::unique_ptr<RecordSink> sink) {
+  recorder_ = std::make_unique<SessionRecorder>(std::move(sink));
+  Tell([this](SessionRecorder& recorder) { recorder.Begin(state_.hiscore); });
+}
+
 void GameSession::Close() {
   if (closed_) return;
   closed_ = true;
+  Tell([this](SessionRecorder& recorder) { recorder.Finish(StateJson(*this)); });
+  recorder_.reset();
   const Outcome saved = Run([this] {
     pictures_.Release();
     if (setup_.scoreFile) SaveHiscore();
@@ -68,16 +76,21 @@ void GameSession::Tick() {
     ++ticks_;
   });
   ticking_ = false;
+  // After the tick has ended, so that ticks go on behind the error box of a
+  // failed write.
+  Tell([](SessionRecorder& recorder) { recorder.Tick(); });
 }
 
 void GameSession::KeyUp(std::uint16_t key) {
   if (closed_) return;
   Run([this, key] { FormKeyUp(state_, *this, key); });
+  Tell([key](SessionRecorder& recorder) { recorder.KeyUp(key); });
 }
 
 void GameSession::Start() {
   if (closed_) return;
   Run([this] { StartRound(state_, *this); });
+  Tell([](SessionRecorder& recorder) { recorder.Start(); });
 }
 
 void GameSession::SaveHiscore() const {
@@ -96,6 +109,21 @@ Outcome GameSession::Run(const std::function<void()>& steps) {
     host_.ShowError("Unknown error");
   }
   return Outcome::Failed;
+}
+
+void GameSession::Tell(const std::function<void(SessionRecorder&)>& step) {
+  if (!recorder_) return;
+  std::string failure;
+  try {
+    step(*recorder_);
+    return;
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  // Gone before the error box opens: the ticks that arrive while it is open
+  // must not write again, nor open a box of their own.
+  recorder_.reset();
+  host_.ShowError(failure);
 }
 
 // --- kv::GameHost ---

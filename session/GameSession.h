@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/GameHost.h"
@@ -16,6 +17,7 @@
 #include "render/GamePictures.h"
 #include "session/ClientArea.h"
 #include "session/SessionHost.h"
+#include "session/SessionRecorder.h"
 #include "session/SessionSetup.h"
 #include "session/WindowCaptions.h"
 
@@ -45,6 +47,13 @@ class GameSession final : public GameHost {
   void Tick();
   void KeyUp(std::uint16_t key);
   void Start();
+
+  // From now on, until the close, every tick, key release and START that
+  // reaches the rules is recorded into sink, after the best score as it is
+  // now. A write error is shown through the host once; the game then goes on
+  // without recording.
+  void Record(std::unique_ptr<RecordSink> sink);
+  bool Recording() const { return recorder_ != nullptr; }
 
   // Writes the best score to the score file now. Throws WriteError; there
   // must be a score file.
@@ -91,6 +100,8 @@ class GameSession final : public GameHost {
   void ShowCaption(CaptionId id, std::string& shown, const std::string& text);
   // Runs a handler's steps; an error that leaves them goes to the host.
   Outcome Run(const std::function<void()>& steps);
+  // Passes what reached the rules on to the recorder, if there is one.
+  void Tell(const std::function<void(SessionRecorder&)>& step);
 
   SessionSetup setup_;
   SessionHost& host_;
@@ -98,6 +109,7 @@ class GameSession final : public GameHost {
   GamePictures pictures_;
   Image surface_{kClientWidth, kClientHeight};
   WindowCaptions captions_;
+  std::unique_ptr<SessionRecorder> recorder_;
   FrameComposition composition_ = FrameComposition::Composed;
   Outcome health_ = Outcome::Done;
   bool closed_ = false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session's state as one line of JSON: the game record, the captions and
-// the beeps. kervandal-sim prints it for its "state" command.
+// the beeps. kervandal-sim prints it for its "state" command, and a recording
+// ends with the one of the game that made it.
 
 #include <string>
 
@@ -11,5 +12,10 @@ namespace kv {
 
 std::string JsonString(const std::string& text);  // quoted and escaped
 std::string StateJson(const GameSession& session);
+
+// Names the first field, in the order of the line, in which two state lines
+// differ: "score", "actors[10].x", "score_text". Lines that are not both JSON
+// objects, or that differ only in their spacing, are named as a whole.
+std::string FirstDifference(const std::string& expected, const std::string& actual);
 
 }  // namespace kv

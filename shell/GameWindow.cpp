@@ -101,6 +101,14 @@ GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
 
 GameWindow::~GameWindow() = default;
 
+void GameWindow::Replay(std::vector<kv::Command> recording) {
+  player_.emplace(std::move(recording));
+  setWindowTitle(QStringLiteral("Kervandal - replay"));
+  // A replay shows the game from its creation on; the title screen would
+  // only cover it.
+  activatedBefore_ = true;
+}
+
 int GameWindow::ExitStatus() const {
   return session_.Health() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
@@ -209,9 +217,20 @@ void GameWindow::OnClose() {
   session_.Close();
 }
 
-void GameWindow::OnTick() { session_.Tick(); }
+void GameWindow::OnTick() {
+  if (!player_) {
+    session_.Tick();
+    return;
+  }
+  player_->Step(session_);
+  if (player_->Finished()) tickTimer_->stop();
+}
 
-void GameWindow::OnKeyReleased(std::uint16_t key) { session_.KeyUp(key); }
+void GameWindow::OnKeyReleased(std::uint16_t key) {
+  // In a replay the recording alone steers the game.
+  if (player_) return;
+  session_.KeyUp(key);
+}
 
 void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
   kv::Guarded([this, button] {
@@ -223,7 +242,10 @@ void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
   });
 }
 
-void GameWindow::OnStartClicked() { session_.Start(); }
+void GameWindow::OnStartClicked() {
+  if (player_) return;
+  session_.Start();
+}
 
 // --- Toolkit events ---
 

@@ -9,10 +9,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "session/GameSession.h"
+#include "session/ReplayPlayer.h"
+#include "session/ScriptParser.h"
 #include "session/SessionHost.h"
+#include "session/SessionRecorder.h"
 #include "session/SessionSetup.h"
 #include "shell/Bell.h"
 #include "shell/DialogControls.h"
@@ -42,6 +48,15 @@ class GameWindow : public QWidget, public kv::SessionHost {
   ~GameWindow() override;
 
   void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
+
+  // Records the session into sink from now on: every tick, key release and
+  // START that reaches the game, until the close.
+  void Record(std::unique_ptr<kv::RecordSink> sink) { session_.Record(std::move(sink)); }
+  // From now on the window plays recording back instead of the player: one
+  // of its ticks on each tick of the timer, which stops at its end so that
+  // the last frame stays. No title screen opens, and no key release or START
+  // of the player reaches the game.
+  void Replay(std::vector<kv::Command> recording);
 
   // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
   // close has failed: the program then ends with that status.
@@ -92,6 +107,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   QRegion Uncovered(const kv::Rect& area) const;
 
   kv::GameSession session_;
+  std::optional<kv::ReplayPlayer> player_;
   kv::Bell& bell_;
   SecondaryWindows windows_;
   bool activatedBefore_ = false;

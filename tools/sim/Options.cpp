@@ -2,38 +2,34 @@
 
 #include <getopt.h>
 
-#include <charconv>
 #include <string_view>
+
+#include "session/ScriptParser.h"
 
 namespace kv::sim {
 
 namespace {
 
-enum OptionCode : int { kSheet = 's', kHiscore = 'h', kScoreFile = 'f' };
+enum OptionCode : int {
+  kSheet = 's',
+  kHiscore = 'h',
+  kScoreFile = 'f',
+  kCheck = 'c',
+  kHelp = 'H',
+};
 
 constexpr option kLongOptions[] = {
     {"sheet", required_argument, nullptr, kSheet},
     {"hiscore", required_argument, nullptr, kHiscore},
     {"score-file", required_argument, nullptr, kScoreFile},
+    {"check", required_argument, nullptr, kCheck},
+    {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
 
 // No short options; the leading ':' asks for ':' on a missing value, so that
 // we can say which option lacks it.
 constexpr char kShortOptions[] = ":";
-
-// An optional sign, then decimal digits; the value must fit 32 bits.
-std::optional<std::int32_t> ParseSigned(std::string_view text) {
-  // from_chars takes a minus sign but no plus sign.
-  const bool plus = text.starts_with('+');
-  if (plus) text.remove_prefix(1);
-  const std::string_view digits = !plus && text.starts_with('-') ? text.substr(1) : text;
-  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // The option's name as the user wrote it, without any "=value".
 std::string NameOf(const char* arg) {
@@ -44,16 +40,26 @@ std::string NameOf(const char* arg) {
 // Applies one option and its value; returns what is wrong with it, if anything.
 std::optional<std::string> Apply(int code, const std::string& value, Options& options,
                                  bool& sawHiscore) {
+  if (code == kHelp) {
+    options.mode = Mode::Help;
+    return std::nullopt;
+  }
   if (code == kHiscore) {
-    const auto number = ParseSigned(value);
+    const auto number = ParseInt32(value);
     if (!number) return "--hiscore \"" + value + "\" is not a 32-bit whole number";
     options.hiscore = *number;
     sawHiscore = true;
     return std::nullopt;
   }
-  const std::string name = code == kSheet ? "--sheet" : "--score-file";
+  const std::string name = code == kSheet ? "--sheet" : code == kCheck ? "--check" : "--score-file";
   if (value.empty()) return name + " needs a file name";
-  (code == kSheet ? options.sheet : options.scoreFile) = value;
+  if (code == kCheck) {
+    // The recording is the script; there is no other.
+    options.script = value;
+    options.mode = Mode::Check;
+  } else {
+    (code == kSheet ? options.sheet : options.scoreFile) = value;
+  }
   return std::nullopt;
 }
 
@@ -79,11 +85,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (code == ':') {
       result.error = NameOf(argv[optind - 1]) + " needs a value";
     } else {
-      result.error = Apply(code, optarg, result.options, sawHiscore);
+      result.error = Apply(code, optarg != nullptr ? optarg : "", result.options, sawHiscore);
     }
     if (result.error) return result;
   }
-  if (argc - optind > 1) {
+  const int scripts = argc - optind + (result.options.mode == Mode::Check ? 1 : 0);
+  if (scripts > 1) {
     result.error = "more than one script given";
   } else if (optind < argc) {
     result.options.script = argv[optind];

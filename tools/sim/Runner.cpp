@@ -2,15 +2,16 @@
 #include "tools/sim/Runner.h"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileLocations.h"
 #include "render/TileSheet.h"
+#include "session/ReplayPlayer.h"
 #include "session/StateJson.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/SessionPictures.h"
@@ -22,16 +23,8 @@ namespace {
 
 // Runs one command; a command that cannot do its work says why on err.
 int RunCommand(const Command& command, GameSession& session, std::ostream& out, std::ostream& err) {
+  if (PlayCommand(command, session)) return kExitDone;
   switch (command.kind) {
-    case CommandKind::Tick:
-      for (std::int64_t i = 0; i < command.number; ++i) session.Tick();
-      break;
-    case CommandKind::Key:
-      session.KeyUp(static_cast<std::uint16_t>(command.number));
-      break;
-    case CommandKind::Start:
-      session.Start();
-      break;
     case CommandKind::State:
       out << StateJson(session) << '\n' << std::flush;
       break;
@@ -51,28 +44,42 @@ int RunCommand(const Command& command, GameSession& session, std::ostream& out, 
     case CommandKind::Frame:
       SaveBmp24(FramePicture(session), command.path);
       break;
+    default:  // the commands that steer the game, played above
+      break;
   }
   return kExitDone;
 }
 
-// The script's commands, or the exit status of a script that cannot be used.
-int ReadScript(const std::string& name, std::istream& in, std::ostream& err,
-               std::vector<Command>& commands) {
-  std::ifstream file;
-  if (name != "-") {
-    file.open(name);
-    if (!file) {
-      err << "kervandal-sim: cannot open script " << name << '\n';
-      return kExitUsage;
-    }
-  }
-  ParsedScript script = ParseScript(name == "-" ? in : file);
+// The script, or the exit status of a script that cannot be used.
+int ReadScript(const Options& options, std::istream& in, std::ostream& err, ParsedScript& script) {
+  script = options.script == "-" ? ParseScript(in) : ParseScriptFile(options.script);
   if (script.error) {
-    err << "line " << script.error->line << ": " << script.error->message << '\n';
+    // A file that cannot be opened is the command line's fault; a bad line
+    // is named by its number alone.
+    err << (script.error->line == 0 ? "kervandal-sim: " : "") << Describe(*script.error) << '\n';
     return kExitUsage;
   }
-  commands = std::move(script.commands);
+  if (options.mode == Mode::Check && !script.expectedState) {
+    err << "kervandal-sim: " << options.script << " holds no \"# expect:\" line to check against\n";
+    return kExitUsage;
+  }
   return kExitDone;
+}
+
+// Replays a recording, whose own state lines are not wanted here, and
+// compares the state it ends in with the one it expects.
+int CheckReplay(const ParsedScript& recording, GameSession& session, std::ostream& out,
+                std::ostream& err) {
+  std::ostringstream unwanted;
+  if (int status = RunCommands(recording.commands, session, unwanted, err); status != kExitDone) {
+    return status;
+  }
+  const std::string& recorded = *recording.expectedState;
+  const std::string replayed = StateJson(session);
+  if (replayed == recorded) return kExitDone;
+  out << "the replay differs from the recording in " << FirstDifference(recorded, replayed)
+      << "\nrecorded: " << recorded << "\nreplayed: " << replayed << '\n';
+  return kExitFailed;
 }
 
 // Where the session finds its files: the sheet named by --sheet, as a full
@@ -116,15 +123,18 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitUsage;
   }
   const Options& options = parsed.options;
-  std::vector<Command> commands;
-  if (int status = ReadScript(options.script, in, err, commands); status != kExitDone) {
-    return status;
+  if (options.mode == Mode::Help) {
+    out << kUsage << '\n' << kHelp;
+    return kExitDone;
   }
+  ParsedScript script;
+  if (int status = ReadScript(options, in, err, script); status != kExitDone) return status;
   SimHost host(err);
   GameSession session(SetupFor(options), host);
   session.Create();
   if (session.Health() == Outcome::Failed) return kExitFailed;
-  return RunCommands(commands, session, out, err);
+  if (options.mode == Mode::Check) return CheckReplay(script, session, out, err);
+  return RunCommands(script.commands, session, out, err);
 }
 
 }  // namespace kv::sim

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "session/GameSession.h"
-#include "tools/sim/ScriptParser.h"
+#include "session/ScriptParser.h"
 
 namespace kv::sim {
 
 constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;  // the sheet did not load, or a write failed
-constexpr int kExitUsage = 2;   // a bad command line or script
+// The sheet did not load, a write failed, or a checked replay differs.
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;  // a bad command line or script
 
 // Runs the checked commands in order. A failed write ends the run.
 int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,

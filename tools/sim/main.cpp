@@ -1,11 +1,13 @@
 // kervandal-sim: plays scripted sessions of the game without a window.
 //
-//   kervandal-sim [--sheet FILE] [--hiscore N | --score-file FILE] [SCRIPT]
+//   kervandal-sim [--sheet FILE] [--hiscore N | --score-file FILE] [SCRIPT | --check FILE]
 //
 // The script (standard input when absent or "-") holds one command a line:
-// tick [N], key CODE, start, state (one JSON line), save, and sheet, mask or
-// frame FILE (24-bit BMP pictures). Blank lines and lines starting with # are
-// skipped. Exit status: 0 done, 1 the sheet did not load or a write failed,
+// hiscore N (first only), tick [N], key CODE, start, state (one JSON line),
+// save, and sheet, mask or frame FILE (24-bit BMP pictures). Blank lines and
+// lines starting with # are skipped. --check replays a recording of the game
+// and compares its final state with the recorded one. Exit status: 0 done,
+// 1 the sheet did not load, a write failed or the checked replay differs,
 // 2 a bad command line or script.
 #include <iostream>
 #include <string>

@@ -1,11 +1,13 @@
-#include "tools/sim/ScriptParser.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/ScriptParser.h"
 
 #include <array>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
-namespace kv::sim {
+namespace kv {
 
 namespace {
 
@@ -21,7 +23,8 @@ struct CommandSyntax {
   std::string_view argName;
 };
 
-constexpr std::array<CommandSyntax, 8> kSyntax{{
+constexpr std::array<CommandSyntax, 9> kSyntax{{
+    {"hiscore", CommandKind::Hiscore, 1, 1, "a best score"},
     {"tick", CommandKind::Tick, 0, 1, "a tick count"},
     {"key", CommandKind::Key, 1, 1, "a key code"},
     {"start", CommandKind::Start, 0, 0, ""},
@@ -69,6 +72,12 @@ std::optional<std::string> ReadArgument(const std::string& word, Command& comman
         return std::nullopt;
       }
       return "key code \"" + word + "\" is not a number from 0 to 65535";
+    case CommandKind::Hiscore:
+      if (auto score = ParseInt32(word)) {
+        command.number = *score;
+        return std::nullopt;
+      }
+      return "best score \"" + word + "\" is not a 32-bit whole number";
     default:
       command.path = word;
       return std::nullopt;
@@ -106,23 +115,49 @@ std::optional<std::int64_t> ParseCount(const std::string& word, std::int64_t lim
   return value;
 }
 
+std::optional<std::int32_t> ParseInt32(std::string_view word) {
+  // from_chars takes a minus sign but no plus sign.
+  const bool plus = word.starts_with('+');
+  if (plus) word.remove_prefix(1);
+  const std::string_view digits = !plus && word.starts_with('-') ? word.substr(1) : word;
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::string Describe(const ScriptError& error) {
+  if (error.line == 0) return error.message;
+  return "line " + std::to_string(error.line) + ": " + error.message;
+}
+
 ParsedScript ParseScript(std::istream& in) {
   ParsedScript result;
   int lineNumber = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++lineNumber;
     const std::string line = Trim(raw);
+    if (line.starts_with(kExpectComment)) result.expectedState = line.substr(kExpectComment.size());
     if (line.empty() || line.front() == '#') continue;
     Command command;
     command.line = lineNumber;
-    if (auto problem = ParseLine(SplitWords(line), command)) {
-      result.commands.clear();
-      result.error = ScriptError{lineNumber, *problem};
-      return result;
+    std::optional<std::string> problem = ParseLine(SplitWords(line), command);
+    // The best score replaces the one loaded at creation, before anything
+    // has run that could read it.
+    if (!problem && command.kind == CommandKind::Hiscore && !result.commands.empty()) {
+      problem = "hiscore must come before every other command";
     }
+    if (problem) return ParsedScript{{}, ScriptError{lineNumber, *problem}, std::nullopt};
     result.commands.push_back(std::move(command));
   }
   return result;
 }
 
-}  // namespace kv::sim
+ParsedScript ParseScriptFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) return ParsedScript{{}, ScriptError{0, "cannot open script " + path}, std::nullopt};
+  return ParseScript(file);
+}
+
+}  // namespace kv
