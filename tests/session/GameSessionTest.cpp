@@ -35,7 +35,7 @@ class RecordingHost final : public SessionHost {
 
 class GameSessionTest : public ::testing::Test {
  protected:
-  SessionSetup Setup(const std::string& sheet) const {
+  SessionSetup SetupWith(const std::string& sheet) const {
     return SessionSetup{sheet, folder_.File("score.ini"), 0};
   }
 
@@ -45,7 +45,7 @@ class GameSessionTest : public ::testing::Test {
 
 TEST_F(GameSessionTest, CreationStopsAtTheFirstErrorAndShowsItOnce) {
   test::WriteWhole(folder_.File("score.ini"), "[Score]\nHiscore=77\n");
-  GameSession session(Setup(folder_.File("Dax_K.bmp")), host_);
+  GameSession session(SetupWith(folder_.File("Dax_K.bmp")), host_);
   session.Create();
   EXPECT_EQ(session.Health(), Outcome::Failed);
   ASSERT_EQ(host_.calls.size(), 2u);
@@ -65,7 +65,7 @@ TEST_F(GameSessionTest, CreationStopsAtTheFirstErrorAndShowsItOnce) {
 }
 
 TEST_F(GameSessionTest, TheHostHearsOfACaptionOnlyWhenItChanges) {
-  GameSession session(Setup(kTestSheet), host_);
+  GameSession session(SetupWith(kTestSheet), host_);
   session.Create();
   ASSERT_EQ(session.Health(), Outcome::Done);
   session.Tick();
@@ -78,7 +78,7 @@ TEST_F(GameSessionTest, TheHostHearsOfACaptionOnlyWhenItChanges) {
 }
 
 TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame) {
-  GameSession session(Setup(kTestSheet), host_);
+  GameSession session(SetupWith(kTestSheet), host_);
   session.Create();
   session.Start();
   session.MutableState().hiscore = 120;
