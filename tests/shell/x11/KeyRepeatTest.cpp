@@ -151,11 +151,13 @@ TEST_P(KeyRepeatTest, EachReleaseMovesTheTankOnceHeldOrTapped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, KeyRepeatTest,
-    ::testing::Values(AutoRepeatRoute::ServerFlag, AutoRepeatRoute::HeldRelease),
-    [](const ::testing::TestParamInfo<AutoRepeatRoute>& info) {
-      return std::string(info.param == AutoRepeatRoute::ServerFlag ? "ServerFlag" : "HeldRelease");
-    });
+INSTANTIATE_TEST_SUITE_P(Routes, KeyRepeatTest,
+                         ::testing::Values(AutoRepeatRoute::ServerFlag,
+                                           AutoRepeatRoute::HeldRelease),
+                         [](const ::testing::TestParamInfo<AutoRepeatRoute>& testInfo) {
+                           return std::string(testInfo.param == AutoRepeatRoute::ServerFlag
+                                                  ? "ServerFlag"
+                                                  : "HeldRelease");
+                         });
 
 }  // namespace
