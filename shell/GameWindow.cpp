@@ -103,7 +103,8 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::Replay(std::vector<kv::Command> recording) {
   player_.emplace(std::move(recording));
-  setWindowTitle(QStringLiteral("Kervandal - replay"));
+  // The game's name stays Latin in every language, and so does this caption.
+  setWindowTitle(tr("Kervandal - replay"));
   // A replay shows the game from its creation on; the title screen would
   // only cover it.
   activatedBefore_ = true;

@@ -15,6 +15,10 @@
         <translation>Left click: help, right click: about</translation>
     </message>
     <message>
+        <source>Kervandal - replay</source>
+        <translation>Kervandal - replay</translation>
+    </message>
+    <message>
         <source>ゲームを始めます</source>
         <translation>Start a game</translation>
     </message>

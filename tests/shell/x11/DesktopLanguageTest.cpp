@@ -50,7 +50,7 @@ TEST(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
       environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
     }
     kv::test::GameCopy game(kv::test::ScoreFile::Writable);
-    ASSERT_TRUE(game.Start(environment));
+    ASSERT_TRUE(game.Start({}, environment));
     const QString gameWindow = kv::test::LeaveTitleScreen();
     ASSERT_FALSE(gameWindow.isEmpty());
 

@@ -36,8 +36,13 @@ class GameCopy {
     process_.setProgram(program);
   }
 
-  bool Start(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  // A file in the game's own folder, beside the program and its score file.
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  bool Start(const QStringList& arguments = {},
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     if (!prepared_) return false;
+    process_.setArguments(arguments);
     process_.setProcessEnvironment(environment);
     process_.start();
     return process_.waitForStarted(kGameWaitLimitMs);
