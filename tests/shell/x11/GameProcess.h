@@ -12,12 +12,14 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include "tests/shell/x11/XServerSupport.h"
 
 namespace kv::test {
 
-inline constexpr int kGameWaitLimitMs = 20000;
+// Generous: the sanitizer build starts slowly on a busy machine.
+inline constexpr int kGameWaitLimitMs = 60000;
 
 enum class ScoreFile { Writable, Blocked };
 
@@ -83,15 +85,41 @@ inline void ClickAt(const QString& window, QPoint point, int button = 1) {
        QString::number(origin.y() + point.y()), QStringLiteral("click"), QString::number(button)});
 }
 
+// Waits until a window has stayed where it is for a moment: a window manager
+// frames and places a new window, and the game then centres it again once it
+// knows the frame's size, so a click aimed before that can miss.
+inline void AwaitSettled(const QString& window) {
+  QPoint last = WindowOrigin(window);
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        QTest::qWait(300);
+        const QPoint now = WindowOrigin(window);
+        return std::exchange(last, now) == now;
+      },
+      kGameWaitLimitMs));
+}
+
 // Waits for the game window and the title screen over it, clicks GAME, and
-// returns the game window once it is the only one left.
+// returns the game window once it is the only one left. The two share their
+// caption; the title screen is the dialog.
 inline QString LeaveTitleScreen() {
   const QStringList windows = AwaitWindows(QStringLiteral("Kervandal"), 2);
   if (windows.size() != 2) return {};
-  // GAME sits at the left end of the bar along the title screen's bottom edge.
-  ClickAt(windows.last(), {30, 440});
-  const QStringList game = AwaitWindows(QStringLiteral("Kervandal"), 1);
-  return game.size() == 1 ? game.first() : QString();
+  const bool firstIsTitle = IsDialog(windows.first());
+  const QString titleScreen = firstIsTitle ? windows.first() : windows.last();
+  const QString gameWindow = firstIsTitle ? windows.last() : windows.first();
+  // Once more should the first click have come while the window still moved.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    AwaitSettled(titleScreen);
+    // GAME sits at the left end of the bar along the title screen's bottom edge.
+    ClickAt(titleScreen, {30, 440});
+    if (QTest::qWaitFor([&] { return VisibleWindows(QStringLiteral("Kervandal")) ==
+                                     QStringList{gameWindow}; },
+                        kGameWaitLimitMs / 3)) {
+      return gameWindow;
+    }
+  }
+  return {};
 }
 
 // True once a window manager that follows the desktop conventions runs.

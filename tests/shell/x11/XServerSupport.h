@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,25 @@ inline xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
           nullptr),
       &std::free);
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// True when the window says it is a dialog, as the title screen, the help and
+// About windows and the error box do; the game window is a normal window.
+inline bool IsDialog(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return false;
+  const XReply<xcb_get_property_reply_t> types(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, window.toUInt(),
+                                              Atom(connection, "_NET_WM_WINDOW_TYPE"),
+                                              XCB_ATOM_ATOM, 0, 32),
+                             nullptr),
+      &std::free);
+  if (!types) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(types.get()));
+  const int count = xcb_get_property_value_length(types.get()) / 4;
+  const xcb_atom_t dialog = Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG");
+  return std::find(atoms, atoms + count, dialog) != atoms + count;
 }
 
 // The visible windows whose title (the UTF-8 one desktops show) is exactly
