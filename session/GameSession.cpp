@@ -16,12 +16,6 @@
 
 namespace kv {
 
-namespace {
-
-constexpr Rect kPlayArea{0, 0, kPlayWidth, kPlayHeight};
-
-}  // namespace
-
 GameSession::GameSession(SessionSetup setup, SessionHost& host)
     : setup_(std::move(setup)), host_(host) {}
 
@@ -180,7 +174,8 @@ void GameSession::DrawActors() {
 void GameSession::PresentFrame() {
   if (composition_ == FrameComposition::Skipped) return;
   pictures_.PresentFrame(surface_);
-  host_.Present(kPlayArea);
+  // Only the rectangles the present changed need showing anew.
+  for (const Rect& area : pictures_.PresentedRegion().Rects()) host_.Present(area);
 }
 
 }  // namespace kv

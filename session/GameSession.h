@@ -15,6 +15,7 @@
 #include "game/GameState.h"
 #include "platform/Image.h"
 #include "render/GamePictures.h"
+#include "render/WindowSurface.h"
 #include "session/ClientArea.h"
 #include "session/SessionHost.h"
 #include "session/SessionRecorder.h"
@@ -71,7 +72,9 @@ class GameSession final : public GameHost {
   const GameState& State() const { return state_; }
   GameState& MutableState() { return state_; }
   const GamePictures& Pictures() const { return pictures_; }
-  const Image& Surface() const { return surface_; }
+  // The window's drawing surface: its play area shows the frame once a tick
+  // has presented it.
+  const WindowSurface& Surface() const { return surface_; }
   const WindowCaptions& Captions() const { return captions_; }
   std::int64_t Ticks() const { return ticks_; }
   std::int64_t Beeps() const { return beeps_; }
@@ -87,7 +90,8 @@ class GameSession final : public GameHost {
   void SetPenWidth(int width) override { surface_.SetPenWidth(width); }
   void SetPenColor(std::uint32_t rgb) override { surface_.SetPenColor(rgb); }
   void MoveTo(std::int32_t x, std::int32_t y) override { surface_.MoveTo(x, y); }
-  // No presenting of its own: the same tick's PresentFrame shows the burst.
+  // No presenting of its own: the same tick's PresentFrame covers the burst
+  // before anything shows it.
   void LineTo(std::int32_t x, std::int32_t y) override { surface_.LineTo(x, y); }
   void RenderBackground() override;
   void CopyBackground() override;
@@ -107,7 +111,7 @@ class GameSession final : public GameHost {
   SessionHost& host_;
   GameState state_;
   GamePictures pictures_;
-  Image surface_{kClientWidth, kClientHeight};
+  WindowSurface surface_{kClientWidth, kClientHeight};
   WindowCaptions captions_;
   std::unique_ptr<SessionRecorder> recorder_;
   FrameComposition composition_ = FrameComposition::Composed;

@@ -28,8 +28,10 @@ class SessionHost {
   // The creation handler's second step: the window fixes its own geometry.
   virtual void ApplyLayout() = 0;
 
-  // `area` of the session's surface holds a new picture; the fall burst drawn
-  // earlier in the same tick is part of it.
+  // `area` of the session's surface shows a new picture. A tick's present
+  // calls it once for each rectangle that changed: the old and new places of
+  // the actors that moved, or the whole play area on the first tick and after
+  // START. The fall burst never needs showing: the same tick covers it.
   virtual void Present(const Rect& area) = 0;
 
   // An error that ended a handler, without the final full stop.

@@ -116,7 +116,7 @@ int GameWindow::ExitStatus() const {
 
 void GameWindow::BuildControls() {
   // Created from the bottom up: the panels are drawn over the play area.
-  playArea_ = new kv::PlayArea(session_.Surface(), this);
+  playArea_ = new kv::PlayArea(session_.Surface(), session_.Pictures().FrameImage(), this);
   playArea_->setObjectName(QStringLiteral("PlayArea"));
   playArea_->setGeometry(0, 0, kv::kClientWidth, kv::kClientHeight);
   BuildBottomBar();

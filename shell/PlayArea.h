@@ -1,11 +1,14 @@
 #pragma once
-// The widget that shows the game window's drawing surface. The rules and the
-// frame copy draw into the surface; this widget only puts it on screen, pixel
-// for pixel, under the window's panels.
+// The widget that shows the game window's drawing surface: the play area
+// straight from the frame once a tick has presented it (the ground colour
+// before), the rows below from the surface's own strip, pixel for pixel,
+// under the window's panels.
 
 #include <QWidget>
+#include <optional>
 
 #include "platform/Image.h"
+#include "render/WindowSurface.h"
 
 namespace kv {
 
@@ -13,14 +16,16 @@ class PlayArea : public QWidget {
   Q_OBJECT
 
  public:
-  // The surface must outlive the widget; the game window owns both.
-  PlayArea(const Image& surface, QWidget* parent);
+  // The surface and the frame must outlive the widget; the game session owns
+  // both, and the frame exists while the session's pictures do.
+  PlayArea(const WindowSurface& surface, const std::optional<Image>& frame, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Image& surface_;
+  const WindowSurface& surface_;
+  const std::optional<Image>& frame_;
 };
 
 }  // namespace kv

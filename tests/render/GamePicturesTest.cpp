@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/Terrain.h"
@@ -10,12 +11,14 @@
 #include "render/Shapes.h"
 #include "tests/TempFolder.h"
 #include "tests/render/ReferencePictures.h"
+#include "tests/render/SurfacePicture.h"
 
 namespace kv {
 namespace {
 
 using test::CellPixel;
 using test::MakeSyntheticSheet;
+using test::SurfacePicture;
 
 constexpr Rgb kSentinel = MakeRgb(3, 250, 9);
 
@@ -174,11 +177,11 @@ TEST_F(GamePicturesTest, TheWindowsStepsComposeLikeTheFreeFunctions) {
   ASSERT_TRUE(pictures.Complete());
   EXPECT_EQ(*pictures.TileSheet(), MakeSyntheticSheet());
 
-  Image window(kPlayWidth, kPlayHeight);
+  WindowSurface window(kPlayWidth, kPlayHeight);
   pictures.CopyBackground();
   pictures.DrawActors(state.actors);
   pictures.PresentFrame(window);
-  EXPECT_EQ(window,
+  EXPECT_EQ(SurfacePicture(window, pictures.FrameImage()),
             ExpectedPlayArea(*pictures.BackgroundImage(), state.actors, *pictures.TileSheet()));
 
   pictures.Release();
@@ -208,14 +211,15 @@ TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
 
   ActorTable actors{};
   actors[kTankSlot] = {1, ActorKind::Tank, 0, 0};
-  Image window(kPlayWidth, kPlayHeight);
+  WindowSurface window(kPlayWidth, kPlayHeight);
   window.Fill(kSentinel);
-  const Image untouched = window;
+  const Image untouched = SurfacePicture(window, std::nullopt);
   pictures.RenderBackground(PatternGrid());
   pictures.CopyBackground();
   pictures.DrawActors(actors);
   pictures.PresentFrame(window);
-  EXPECT_EQ(window, untouched);
+  EXPECT_FALSE(window.ShowsFrame());
+  EXPECT_EQ(SurfacePicture(window, std::nullopt), untouched);
 
   // A background and frame without a sheet stay black; the frame still shows.
   pictures.CreateBackground(PatternGrid());
@@ -223,7 +227,7 @@ TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
   pictures.CopyBackground();
   pictures.DrawActors(actors);
   pictures.PresentFrame(window);
-  EXPECT_EQ(window, Image(480, 432));
+  EXPECT_EQ(SurfacePicture(window, pictures.FrameImage()), Image(kPlayWidth, kPlayHeight));
 }
 
 }  // namespace

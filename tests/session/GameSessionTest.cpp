@@ -71,9 +71,10 @@ TEST_F(GameSessionTest, TheHostHearsOfACaptionOnlyWhenItChanges) {
   session.Tick();
   session.Tick();
   session.Start();
-  const std::vector<std::string> expected{"Layout",      "Caption 0 0",
-                                          "Caption 1 0", "Present",
-                                          "Present",     "Start " + std::to_string(rgb::kYellow)};
+  // The first tick shows the whole play area; the second changes no pixel,
+  // so it has nothing to show either.
+  const std::vector<std::string> expected{"Layout", "Caption 0 0", "Caption 1 0", "Present",
+                                          "Start " + std::to_string(rgb::kYellow)};
   EXPECT_EQ(host_.calls, expected);
 }
 

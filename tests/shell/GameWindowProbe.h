@@ -12,6 +12,7 @@
 #include "shell/DialogControls.h"
 #include "shell/GameWindow.h"
 #include "tests/TempFolder.h"
+#include "tests/render/SurfacePicture.h"
 
 namespace kv::test {
 
@@ -42,7 +43,10 @@ class GameWindowProbe : public kv::GameWindow {
 
   kv::GameState& State() { return Session().MutableState(); }
   const kv::GamePictures& Pictures() const { return Session().Pictures(); }
-  const kv::Image& Surface() const { return Session().Surface(); }
+  // The window's surface as it shows it.
+  kv::Image SurfacePicture() const {
+    return kv::test::SurfacePicture(Session().Surface(), Pictures().FrameImage());
+  }
 
   QTimer* TickTimer() const { return Find<QTimer>("Timer1"); }
   QWidget* PlayArea() const { return Find<QWidget>("PlayArea"); }

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -346,11 +348,61 @@ TEST_F(GameWindowTest, GameOverShowsTheOverlayAndStartHidesIt) {
   EXPECT_TRUE(window->State().playing);
 }
 
+// Records the regions that a widget is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  const QRegion& Painted() const { return painted_; }
+  void Clear() { painted_ = QRegion(); }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+ private:
+  QRegion painted_;
+};
+
+// After the round's first tick, which shows the whole play area, a tick
+// repaints only the places that the actors left and took.
+TEST_F(GameWindowTest, TicksRepaintOnlyWhereActorsMoved) {
+  const auto window = MakeRunningGame();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  PaintRecorder recorder(window->PlayArea());
+  const auto tickAndPaint = [&] {
+    recorder.Clear();
+    window->OnTick();
+    return QTest::qWaitFor([&] { return !recorder.Painted().isEmpty(); }, kWaitLimitMs);
+  };
+  ASSERT_TRUE(tickAndPaint());
+  QRegion uncovered(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  uncovered -= window->BottomBar()->geometry();
+  uncovered -= window->StageIndicator()->geometry();
+  EXPECT_EQ(recorder.Painted(), uncovered);
+
+  for (int tick = 0; tick < 3; ++tick) {
+    const kv::ActorTable before = window->State().actors;
+    ASSERT_TRUE(tickAndPaint());
+    QRegion moved;
+    for (std::size_t slot = 0; slot < before.size(); ++slot) {
+      for (const kv::Actor& a : {before[slot], window->State().actors[slot]}) {
+        if (a.active == 1 && !(before[slot] == window->State().actors[slot])) {
+          moved += QRect(a.x, a.y, 32, 32);
+        }
+      }
+    }
+    EXPECT_TRUE((recorder.Painted() - moved).isEmpty()) << "tick " << tick;
+  }
+}
+
 TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   const auto window = MakeRunningGame();
   window->OnTick();
   const kv::Image& frame = *window->Pictures().FrameImage();
-  const kv::Image& surface = window->Surface();
+  const kv::Image surface = window->SurfacePicture();
   for (int y = 0; y < kv::kPlayHeight; y += 7) {
     for (int x = 0; x < kv::kPlayWidth; x += 5) {
       ASSERT_EQ(surface.Pixel(x, y), frame.Pixel(x + 16, y + 16)) << x << "," << y;
@@ -368,10 +420,11 @@ TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
   std::string states;
   window->OnTick();
   states += kv::StateJson(window->Session()) + "\n";
-  const kv::Image idle = window->Surface();
+  const kv::Image idle = window->SurfacePicture();
   QTest::mouseClick(window->StartButton(), Qt::LeftButton);
   window->OnTick();
   states += kv::StateJson(window->Session()) + "\n";
+  const kv::Image round = window->SurfacePicture();
 
   const kv::test::TempFolder work;
   const auto result = kv::sim::test::RunSimProgram(
@@ -382,7 +435,7 @@ TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
   const struct {
     const char* file;
     const kv::Image& surface;
-  } frames[] = {{"idle.bmp", idle}, {"round.bmp", window->Surface()}};
+  } frames[] = {{"idle.bmp", idle}, {"round.bmp", round}};
   for (const auto& frame : frames) {
     SCOPED_TRACE(frame.file);
     const kv::Image shown = kv::LoadBmp((work.Path() / frame.file).string());

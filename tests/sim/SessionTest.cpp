@@ -14,6 +14,7 @@
 #include "platform/Bmp.h"
 #include "session/GameSession.h"
 #include "tests/IniFolder.h"
+#include "tests/render/SurfacePicture.h"
 #include "tools/sim/SessionPictures.h"
 #include "tools/sim/SimHost.h"
 
@@ -45,7 +46,7 @@ TEST_F(SessionTest, FrameIsTheVisibleAreaOfThePresentedPicture) {
   session_.Start();
   for (int i = 0; i < 5; ++i) session_.Tick();
   const Image frame = FramePicture(session_);
-  const Image& surface = session_.Surface();
+  const Image surface = test::SurfacePicture(session_.Surface(), session_.Pictures().FrameImage());
   for (int y = 0; y < 432; y += 7) {
     for (int x = 0; x < 480; x += 5)
       ASSERT_EQ(frame.Pixel(x, y), surface.Pixel(x, y)) << x << "," << y;

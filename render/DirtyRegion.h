@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The parts of the play area that changed: a short list of rectangles that a
+// tick copies one by one instead of the whole picture.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace kv {
+
+class DirtyRegion {
+ public:
+  // Every rectangle is cut to these bounds on the way in.
+  explicit DirtyRegion(const Rect& bounds) : bounds_(bounds) {}
+
+  // Adds the part of r inside the bounds. It is merged with a rectangle
+  // already held into their bounding box when that box is no larger than the
+  // two apart: a shell that moved a few pixels is then one copy, not two that
+  // mostly cover each other.
+  void Add(const Rect& r);
+  void Add(const DirtyRegion& other);
+  // The whole bounds.
+  void AddAll() { Add(bounds_); }
+  void Clear() { rects_.clear(); }
+
+  bool Empty() const { return rects_.empty(); }
+  const Rect& Bounds() const { return bounds_; }
+  // Rectangles inside the bounds, none empty. They may overlap: every copy
+  // this region drives writes the same pixels whichever rectangle brings them.
+  const std::vector<Rect>& Rects() const { return rects_; }
+
+ private:
+  Rect bounds_;
+  std::vector<Rect> rects_;
+};
+
+// The rectangle both cover (empty when they do not meet), and whether that is
+// more than nothing.
+Rect Intersection(const Rect& a, const Rect& b);
+bool Overlap(const Rect& a, const Rect& b);
+
+// The window rectangle that a shape of width x height pixels covers with its
+// top-left corner at (x, y). Positions are unbounded, so the far edges are
+// clamped instead of overflowing; clamped edges lie far outside any picture.
+Rect CoveredRect(std::int32_t x, std::int32_t y, int width, int height);
+
+}  // namespace kv
