@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
   // The texts follow the player's preferred language. Windows take their texts
   // when they are made, so this comes first.
   const kv::Translations translations(kv::PreferredLanguage());
+  // Every window uses the game's face; as the program's default it also keeps
+  // the toolkit from loading a second face for the controls that set none.
+  QApplication::setFont(kv::GameFont(-12));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   const LaunchOptions options = ParseLaunchOptions(app);
   if (!options.problem.isEmpty()) {
