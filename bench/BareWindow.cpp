@@ -1,13 +1,19 @@
-// The yardstick for bench/measure-window.sh: a plain Qt window with the game
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yardsticks for bench/measure-window.sh: a plain Qt window with the game
 // window's client size that paints one play-area-sized picture 50 times a
-// second, the least any program showing the game's frames has to do.
+// second, the least any program showing the game's frames has to do. With
+// --label it also shows one Japanese label in the game's face, since loading
+// the fonts is the floor of any window that shows text.
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 
 #include "platform/Colours.h"
 #include "render/GamePictures.h"
@@ -18,13 +24,25 @@ namespace {
 using kv::kPlayHeight;
 using kv::kPlayWidth;
 
+enum class Label { None, Japanese };
+
 class BareWindow : public QWidget {
  public:
-  BareWindow() : picture_(kPlayWidth, kPlayHeight, QImage::Format_RGB32) {
+  explicit BareWindow(Label label) : picture_(kPlayWidth, kPlayHeight, QImage::Format_RGB32) {
     setWindowTitle("kv-bare-window");
     setFixedSize(kv::kClientWidth, kv::kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.fill(QColor(0, 96, 160));
+    if (label == Label::Japanese) {
+      // The game's face resolves to IPA P Gothic here; the text is the
+      // START label's hint, in the size of the score labels.
+      auto* text = new QLabel(QString::fromUtf8("ゲームを始めます"), this);
+      QFont font(QStringLiteral("IPAPGothic"));
+      font.setPixelSize(12);
+      font.setBold(true);
+      text->setFont(font);
+      text->setGeometry(8, kPlayHeight + 4, 200, 16);
+    }
     connect(&timer_, &QTimer::timeout, this, [this] {
       // A changing picture, so no layer of the toolkit can skip the copy.
       picture_.setPixel(frames_ % kPlayWidth, (frames_ / kPlayWidth) % kPlayHeight,
@@ -36,8 +54,12 @@ class BareWindow : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
+    // Below the picture only when uncovered: the ticks repaint the picture.
+    painter.fillRect(
+        event->rect() & QRect(0, kPlayHeight, kv::kClientWidth, kv::kClientHeight - kPlayHeight),
+        palette().window());
     painter.drawImage(0, 0, picture_);
   }
 
@@ -51,7 +73,8 @@ class BareWindow : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  BareWindow window;
+  const bool label = argc > 1 && std::strcmp(argv[1], "--label") == 0;
+  BareWindow window(label ? Label::Japanese : Label::None);
   window.show();
   return QApplication::exec();
 }

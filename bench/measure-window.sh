@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Measures the game under a private Xvfb beside a bare Qt window of the same
-# size repainted at 50 Hz, in the same run: the share of one core used while
-# playing, the peak memory (VmHWM) and the time from start to the window on
-# screen. The game is played for real: GAME on the title screen, START, then
-# arrow-key releases for the whole measurement.
+# Measures the game under a private Xvfb beside two yardsticks, in one run:
 #
-#   bench/measure-window.sh [BUILD_DIR] [SECONDS]
+#   bare   a Qt window of the game window's client size that repaints a
+#          480 x 432 picture at 50 Hz (bench/kv-bare-window);
+#   label  the same window with one Japanese label: loading the fonts is the
+#          floor of any window that shows text;
+#   game   the game, played for real: GAME on the title screen, START, then
+#          the releases below.
+#
+# All three get the same arrow-key releases and clicks for the same time,
+# with the pointer over their window. Each is measured RUNS times, the three
+# taking turns, so that a change in the machine's load meets them alike.
+# Reported per run and as medians: the share of one core used while played,
+# the peak memory (VmHWM), the time from start until the window is viewable
+# (polled every 10 ms), and for information the X server's share of a core
+# meanwhile. The ratios compare the medians.
+#
+#   bench/measure-window.sh [BUILD_DIR] [SECONDS] [RUNS]
 #
 # BUILD_DIR defaults to build/ (it must hold kervandal, Dax_K.bmp and
-# bench/kv-bare-window); SECONDS defaults to 20. Needs Xvfb and xdotool.
+# bench/kv-bare-window); SECONDS defaults to 20, RUNS to 3. Needs Xvfb and
+# xdotool.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-20}
+runs=${3:-3}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure-window: $tool is missing" >&2; exit 2; }
 done
@@ -32,6 +45,8 @@ trap cleanup EXIT
 
 calc() { awk "BEGIN { printf \"%.6f\\n\", $* }"; }
 holds() { awk "BEGIN { exit !($*) }"; }
+# Microseconds since the epoch, without starting a process.
+micros() { echo "${EPOCHREALTIME/./}"; }
 
 # A display of our own: Xvfb picks a free number and writes it to the file.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -42,32 +57,45 @@ display=$(head -n 1 "$work/display")
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
 
 clock_ticks=$(getconf CLK_TCK)
-now() { date +%s.%N; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
-# Starts a program in the build folder and waits until a window named $2 is
-# on screen; sets app_pid and startup (seconds).
+# Starts a program in the build folder and polls every 10 ms until a window
+# named $1 is viewable; sets app_pid, window (its id) and startup (seconds).
 launch() {
-  local program=$1 title=$2 t0
-  t0=$(now)
-  (cd "$build" && exec "$program" >"$work/app.log" 2>&1) &
+  local title=$1 t0 deadline
+  shift
+  t0=$(micros)
+  deadline=$((t0 + 30000000))
+  (cd "$build" && exec "$@" >"$work/app.log" 2>&1) &
   app_pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
-  startup=$(calc "$(now) - $t0")
+  until window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) &&
+    [[ -n "$window" ]]; do
+    if (($(micros) >= deadline)) || ! kill -0 "$app_pid" 2>/dev/null; then
+      echo "measure-window: no window $title; its output:" >&2
+      cat "$work/app.log" >&2
+      exit 1
+    fi
+    sleep 0.01
+  done
+  startup=$(calc "($(micros) - $t0) / 1000000")
+}
+
+# Puts the pointer where START lies on the game window's bottom bar, so that
+# clicks land there and key releases go to the window under the pointer.
+point_at_bar() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove "$((X + 40))" "$((Y + 440))"
 }
 
 # Clicks GAME on the title screen, which lies over the game window, then
 # START at the same place of the game window's bottom bar.
 start_round() {
-  local id x y
-  id=$(xdotool search --onlyvisible --name '^Kervandal$' | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  x=$((X + 40)) y=$((Y + 440))
+  point_at_bar
   sleep 0.5
-  xdotool mousemove "$x" "$y" click 1
+  xdotool click 1
   sleep 0.5
-  xdotool mousemove "$x" "$y" click 1
+  xdotool click 1
   # Only the game window may be left on screen, or the play below is not.
   if (($(xdotool search --onlyvisible --name '^Kervandal$' | wc -l) != 1)); then
     echo "measure-window: the title screen did not close" >&2
@@ -76,11 +104,11 @@ start_round() {
 }
 
 # Arrow-key releases for the whole measurement: mostly Up, now and then a
-# sidestep; a new START every few seconds in case the round ended.
+# sidestep; a click every few seconds (a new START in case the round ended).
 play() {
   local end i=0
-  end=$(calc "$(now) + $seconds")
-  while holds "$(now) < $end"; do
+  end=$(($(micros) + seconds * 1000000))
+  while (($(micros) < end)); do
     case $((i % 10)) in
       3) xdotool key Left ;;
       7) xdotool key Right ;;
@@ -91,40 +119,81 @@ play() {
   done
 }
 
-# Measures the running program over the play (or idle) period.
+# Plays the running program; sets cpu, xcpu (shares of a core) and peak (KiB).
 measure() {
-  local action=$1 c0 c1 t0 t1
+  local c0 c1 x0 x1 t0 t1
   c0=$(cpu_ticks "$app_pid")
-  t0=$(now)
-  if [[ "$action" == play ]]; then play; else sleep "$seconds"; fi
+  x0=$(cpu_ticks "$xvfb_pid")
+  t0=$(micros)
+  play
   c1=$(cpu_ticks "$app_pid")
-  t1=$(now)
-  cpu=$(calc "($c1 - $c0) / $clock_ticks / ($t1 - $t0)")
+  x1=$(cpu_ticks "$xvfb_pid")
+  t1=$(micros)
+  cpu=$(calc "($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1000000)")
+  xcpu=$(calc "($x1 - $x0) / $clock_ticks / (($t1 - $t0) / 1000000)")
   peak=$(peak_kib "$app_pid")
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
+  # The server may show a window for a moment after its program ended; the
+  # next launch must not find it.
+  for _ in $(seq 500); do
+    [[ -z "$(xdotool search --onlyvisible --name '^(kv-bare-window|Kervandal)$' 2>/dev/null)" ]] &&
+      break
+    sleep 0.01
+  done
 }
 
-launch ./bench/kv-bare-window kv-bare-window
-measure idle
-bare_cpu=$cpu bare_peak=$peak bare_start=$startup
+declare -A results
+record() {
+  local name=$1 run=$2
+  results[$name,cpu,$run]=$cpu results[$name,peak,$run]=$peak
+  results[$name,start,$run]=$startup results[$name,xcpu,$run]=$xcpu
+  printf '%-6s run %d: core %6.2f%%  peak %6d KiB  start %6.3fs  X server %6.2f%%\n' "$name" \
+    "$run" "$(calc "$cpu * 100")" "$peak" "$startup" "$(calc "$xcpu * 100")"
+}
 
-launch ./kervandal Kervandal
-start_round
-measure play
-game_cpu=$cpu game_peak=$peak game_start=$startup
+for ((run = 1; run <= runs; ++run)); do
+  launch kv-bare-window ./bench/kv-bare-window
+  point_at_bar
+  measure
+  record bare "$run"
 
-ratio() { calc "$1 / $2"; }
+  launch kv-bare-window ./bench/kv-bare-window --label
+  point_at_bar
+  measure
+  record label "$run"
+
+  launch Kervandal ./kervandal
+  start_round
+  measure
+  record game "$run"
+done
+
+median() {
+  local name=$1 metric=$2 run values=()
+  for ((run = 1; run <= runs; ++run)); do values+=("${results[$name,$metric,$run]}"); done
+  printf '%s\n' "${values[@]}" | sort -g | awk '{ v[NR] = $1 } END {
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 verdict() { holds "$1 <= $2" && echo ok || echo OVER; }
-cpu_ratio=$(ratio "$game_cpu" "$bare_cpu")
-mem_ratio=$(ratio "$game_peak" "$bare_peak")
-start_ratio=$(ratio "$game_start" "$bare_start")
-printf '%-22s %12s %12s %8s %8s %s\n' "" game bare ratio goal ""
-printf '%-22s %11.1f%% %11.1f%% %8.2f %8s %s\n' "core share" \
-  "$(calc "$game_cpu * 100")" "$(calc "$bare_cpu * 100")" "$cpu_ratio" "<= 1.5" \
-  "$(verdict "$cpu_ratio" 1.5)"
-printf '%-22s %9d KiB %9d KiB %8.2f %8s %s\n' "peak memory (VmHWM)" "$game_peak" "$bare_peak" \
-  "$mem_ratio" "<= 1.5" "$(verdict "$mem_ratio" 1.5)"
-printf '%-22s %11.3fs %11.3fs %8.2f %8s %s\n' "start to window" "$game_start" "$bare_start" \
-  "$start_ratio" "<= 2" "$(verdict "$start_ratio" 2)"
+
+echo
+printf '%-22s %11s %11s %11s %10s %10s\n' "medians of $runs" game bare label game/bare game/label
+row() {
+  local title=$1 metric=$2 goal=$3 format=$4 scale=$5 g b l rb rl
+  g=$(median game "$metric") b=$(median bare "$metric") l=$(median label "$metric")
+  rb=$(calc "$g / $b") rl=$(calc "$g / $l")
+  # shellcheck disable=SC2059
+  printf "%-22s $format $format $format %10.2f %10.2f" "$title" "$(calc "$g * $scale")" \
+    "$(calc "$b * $scale")" "$(calc "$l * $scale")" "$rb" "$rl"
+  if [[ -n "$goal" ]]; then
+    printf '  goal <= %s: %s vs bare, %s vs label' "$goal" "$(verdict "$rb" "$goal")" \
+      "$(verdict "$rl" "$goal")"
+  fi
+  echo
+}
+row "core share (%)" cpu 1.2 '%11.2f' 100
+row "peak memory (KiB)" peak 1.4 '%11.0f' 1
+row "start to window (s)" start 1.3 '%11.3f' 1
+row "X server share (%)" xcpu "" '%11.2f' 100
