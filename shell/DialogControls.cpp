@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/ResourcePicture.h"
+
 namespace kv {
 
 DialogLabel::DialogLabel(QWidget* parent, const QString& text, Qt::Alignment alignment)
@@ -97,9 +99,8 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(QRect(right, 0, 1, height()), highlight);
 }
 
-DialogPicture::DialogPicture(QWidget* parent, const QString& resource) : QWidget(parent) {
-  picture_.load(resource);
-}
+DialogPicture::DialogPicture(QWidget* parent, const QString& resource)
+    : QWidget(parent), picture_(ResourcePicture(resource)) {}
 
 void DialogPicture::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

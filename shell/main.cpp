@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramFiles.h"
+#include "shell/ResourcePicture.h"
 #include "shell/TitleScreen.h"
 #include "shell/Translations.h"
 
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
   // Every window uses the game's face; as the program's default it also keeps
   // the toolkit from loading a second face for the controls that set none.
   QApplication::setFont(kv::GameFont(-12));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(kv::ResourcePicture(QStringLiteral(":/pictures/icon.bmp")))));
   const LaunchOptions options = ParseLaunchOptions(app);
   if (!options.problem.isEmpty()) {
     // As the parser itself reports a bad option.
