@@ -16,13 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <iostream>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "bench/Pacing.h"
+#include "bench/PictureCopies.h"
 #include "game/GameState.h"
 #include "game/Terrain.h"
 #include "platform/Image.h"
@@ -116,16 +111,8 @@ void BM_DirtyTick(benchmark::State& state, Pace pace) {
 }
 
 void BM_MemcpyFloor(benchmark::State& state, Pace pace) {
-  Scene scene;
-  const std::size_t rowBytes = kPlayWidth * sizeof(Rgb);
-  RunPaced(state, pace, [&scene, rowBytes] {
-    for (int y = 0; y < kPlayHeight; ++y) {
-      std::memcpy(scene.frame.Row(16 + y) + 16, scene.background.Row(16 + y), rowBytes);
-    }
-    for (int y = 0; y < kPlayHeight; ++y) {
-      std::memcpy(scene.surface.Row(y), scene.frame.Row(16 + y) + 16, rowBytes);
-    }
-  });
+  bench::WholePictures pictures;
+  RunPaced(state, pace, [&pictures] { bench::TwoPictureCopies(pictures); });
 }
 
 // The actors' share of a tick on their own, to show where the time goes.
@@ -143,58 +130,15 @@ KV_PACED(BM_DirtyTick);
 KV_PACED(BM_MemcpyFloor);
 BENCHMARK(BM_DrawActorsOnly);
 
-// Prints the usual table, then each tick against the floor at the same pace.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // Every single run counts, unless repetitions give a median to use.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type != Run::RT_Iteration && !median) continue;
-      Mean& time = times_[run.run_name.function_name];
-      if (median) {
-        time = Mean{};
-        time.fromMedian = true;
-      } else if (time.fromMedian) {
-        continue;
-      }
-      time.Add(bench::TickSeconds(run));
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* pace : {"hot", "flushed", "idle"}) {
-      const auto floor = times_.find(std::string("BM_MemcpyFloor/") + pace);
-      if (floor == times_.end() || floor->second.Value() <= 0) continue;
-      for (const char* steps : {"BM_WholeTick/", "BM_DirtyTick/"}) {
-        const auto tick = times_.find(steps + std::string(pace));
-        if (tick == times_.end()) continue;
-        std::cout << tick->first << " / floor = " << tick->second.Value() / floor->second.Value()
-                  << std::endl;
-      }
-    }
-  }
-
- private:
-  struct Mean {
-    double sum = 0;
-    int count = 0;
-    bool fromMedian = false;
-    void Add(double t) { sum += t, ++count; }
-    double Value() const { return count > 0 ? sum / count : 0; }
-  };
-
-  std::map<std::string, Mean> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench::PacedReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios("BM_WholeTick", "BM_MemcpyFloor");
+  reporter.PrintRatios("BM_DirtyTick", "BM_MemcpyFloor");
   benchmark::Shutdown();
   return 0;
 }

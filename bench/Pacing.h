@@ -11,7 +11,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -82,15 +85,57 @@ inline double TickSeconds(const benchmark::BenchmarkReporter::Run& run) {
   return time / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
+// The usual table, and each benchmark's best time per tick over its
+// repetitions, by name ("BM_Tick/idle"): on a shared machine other work only
+// ever adds time.
+class PacedReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      double& best = best_[run.run_name.function_name];
+      const double seconds = TickSeconds(run);
+      if (best <= 0 || seconds < best) best = seconds;
+    }
+  }
+
+  // The ticks of benchmark `tick` against those of `floor`, at each pace
+  // both ran at.
+  void PrintRatios(const std::string& tick, const std::string& floor) const {
+    for (const Pace pace : {Pace::Hot, Pace::Flushed, Pace::Idle}) {
+      const std::string suffix = std::string("/") + PaceName(pace);
+      const double t = Best(tick + suffix);
+      const double f = Best(floor + suffix);
+      if (t <= 0 || f <= 0) continue;
+      std::printf("%-8s %s %7.1f us, %s %7.1f us, ratio %.2f\n", PaceName(pace), tick.c_str(),
+                  t * 1e6, floor.c_str(), f * 1e6, t / f);
+    }
+  }
+
+ private:
+  double Best(const std::string& name) const {
+    const auto found = best_.find(name);
+    return found == best_.end() ? 0 : found->second;
+  }
+
+  std::map<std::string, double> best_;
+};
+
 }  // namespace kv::bench
 
 // Registers function(state, pace) at the three paces; extra settings (such as
 // ->Iterations(n)) apply to the hot runs. A flushed tick spends milliseconds
 // evicting the caches and an idle one sleeps 20 ms, so those make 2,000 and
-// 100 ticks.
+// 100 ticks, three times over: one run of either is at the mercy of whatever
+// else the machine does meanwhile.
 #define KV_PACED(function, ...)                                         \
   BENCHMARK_CAPTURE(function, hot, ::kv::bench::Pace::Hot) __VA_ARGS__; \
   BENCHMARK_CAPTURE(function, flushed, ::kv::bench::Pace::Flushed)      \
       ->UseManualTime()                                                 \
-      ->Iterations(2000);                                               \
-  BENCHMARK_CAPTURE(function, idle, ::kv::bench::Pace::Idle)->UseManualTime()->Iterations(100)
+      ->Iterations(2000)                                                \
+      ->Repetitions(3);                                                 \
+  BENCHMARK_CAPTURE(function, idle, ::kv::bench::Pace::Idle)            \
+      ->UseManualTime()                                                 \
+      ->Iterations(100)                                                 \
+      ->Repetitions(3)
