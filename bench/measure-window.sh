@@ -6,7 +6,8 @@
 #   label  the same window with one Japanese label: loading the fonts is the
 #          floor of any window that shows text;
 #   game   the game, played for real: GAME on the title screen, START, then
-#          the releases below.
+#          the releases below; in its original Japanese texts, as the label
+#          yardstick shows Japanese (English texts need fewer glyphs).
 #
 # All three get the same arrow-key releases and clicks for the same time,
 # with the pointer over their window. Each is measured RUNS times, the three
@@ -164,7 +165,7 @@ for ((run = 1; run <= runs; ++run)); do
   measure
   record label "$run"
 
-  launch Kervandal ./kervandal
+  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 ./kervandal
   start_round
   measure
   record game "$run"
