@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
   if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (options.replay) gameWindow->Replay(std::move(recording.commands));
+  // Shown before the other three are made, which takes longer than making
+  // the game window itself: the player sees the game sooner. Nothing opens
+  // them before the event loop turns, and by then all of them exist.
+  gameWindow->show();
   const auto titleScreen = std::make_unique<kv::TitleScreen>();
   const auto helpWindow = std::make_unique<kv::HelpWindow>();
   const auto aboutWindow = std::make_unique<kv::AboutWindow>();
@@ -144,7 +148,6 @@ int main(int argc, char** argv) {
   titleScreen->SetHelpWindow(helpWindow.get());
   gameWindow->SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get()});
 
-  gameWindow->show();
   // Without a window manager a shown window is never activated by itself, and
   // its first activation is what opens the title screen.
   gameWindow->activateWindow();

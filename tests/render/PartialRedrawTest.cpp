@@ -191,7 +191,7 @@ TEST_P(PartialRedrawTest, LeavesThePicturesOfTheWholePictureSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartialRedrawTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 std::int64_t Area(const DirtyRegion& region) {
   std::int64_t area = 0;
