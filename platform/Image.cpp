@@ -53,6 +53,12 @@ void CopyRows(Image& dst, const Image& src, const Span2D& s, Combine combine) {
   }
 }
 
+// One row of a copy through a mask. The three images are separate, so the
+// rows cannot overlap, and the compiler may vectorise without checking.
+void MaskRow(Rgb* __restrict d, const Rgb* __restrict m, const Rgb* __restrict p, int width) {
+  for (int i = 0; i < width; ++i) d[i] = (d[i] | m[i]) & p[i];
+}
+
 // A plain copy, one memmove per row: the library's copy is about twice as fast
 // as the element loop, and the frame's two full-size copies each tick are most
 // of its cost. memmove handles overlap within a row; the row order handles the rest.
@@ -137,6 +143,26 @@ void Image::BrushCopy(const Rect& dst, const Image& src, const Rect& srcRect, Rg
   const Rgb key = colour & 0xFFFFFF;
   const Rgb brush = brush_;
   CopyRows(*this, src, s, [key, brush](Rgb a, Rgb) { return a == key ? brush : a; });
+}
+
+void Image::MaskedCopy(const Rect& dst, const Image& mask, const Image& src,
+                       const Rect& srcRect) {
+  const bool separate = this != &src && this != &mask;
+  if (!separate || mask.width_ != src.width_ || mask.height_ != src.height_) {
+    // Copies within one image, or through a mask of another size, keep the
+    // two copies' own clipping and ordering.
+    SetCopyMode(CopyMode::SrcPaint);
+    CopyRect(dst, mask, srcRect);
+    SetCopyMode(CopyMode::SrcAnd);
+    CopyRect(dst, src, srcRect);
+    return;
+  }
+  SetCopyMode(CopyMode::SrcAnd);
+  const Span2D s = ClipCopy(dst, *this, srcRect, src);
+  for (int row = 0; row < s.height; ++row) {
+    MaskRow(Row(s.dstY + row) + s.dstX, mask.Row(s.srcY + row) + s.srcX,
+            src.Row(s.srcY + row) + s.srcX, s.width);
+  }
 }
 
 void Image::MoveTo(int x, int y) {

@@ -62,6 +62,11 @@ class Image {
   // Copies srcRect of src onto dst unchanged, then paints with the brush every
   // destination pixel whose source pixel equals colour.
   void BrushCopy(const Rect& dst, const Image& src, const Rect& srcRect, Rgb colour);
+  // Paints srcRect of src onto dst through a mask of src's size: the same
+  // pixels as a SrcPaint copy of the mask's srcRect followed by a SrcAnd copy
+  // of src, made in one pass over the destination. The copy mode ends as
+  // SrcAnd, as after those two copies.
+  void MaskedCopy(const Rect& dst, const Image& mask, const Image& src, const Rect& srcRect);
 
   // The pen: a line from the current position to (x, y), the end point left
   // out, as the system draws it; the position then moves to (x, y).

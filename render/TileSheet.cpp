@@ -63,10 +63,7 @@ void BlitTile(TileCode code, std::int32_t x, std::int32_t y, Image& target, cons
   }
   // Whiten what the sprite covers, then AND the sprite's colours into it; the
   // pixels under the sheet's pure white keep their colour through both copies.
-  target.SetCopyMode(CopyMode::SrcPaint);
-  target.CopyRect(destination, mask, source);
-  target.SetCopyMode(CopyMode::SrcAnd);
-  target.CopyRect(destination, sheet, source);
+  target.MaskedCopy(destination, mask, sheet, source);
 }
 
 }  // namespace kv

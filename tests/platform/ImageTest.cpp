@@ -87,6 +87,38 @@ struct ClipCase {
 
 class CopyClipTest : public testing::TestWithParam<ClipCase> {};
 
+// A mask with every kind of pixel, not only black and white.
+Image MixedMask(int width, int height) {
+  Image mask(width, height);
+  const Rgb kinds[] = {rgb::kBlack, rgb::kWhite, 0x00FF00, 0xF0F0F0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) mask.SetPixel(x, y, kinds[(x + 2 * y) % 4]);
+  }
+  return mask;
+}
+
+void MaskedOnce(Image& dst, const Rect& to, const Image& mask, const Image& src,
+                const Rect& from) {
+  dst.MaskedCopy(to, mask, src, from);
+}
+
+void MaskedInTwoCopies(Image& dst, const Rect& to, const Image& mask, const Image& src,
+                       const Rect& from) {
+  dst.SetCopyMode(CopyMode::SrcPaint);
+  dst.CopyRect(to, mask, from);
+  dst.SetCopyMode(CopyMode::SrcAnd);
+  dst.CopyRect(to, src, from);
+}
+
+// A numbered picture drawn through a mixed mask onto a marked one.
+template <typename Draw>
+Image ThroughMask(const Rect& to, const Rect& from, Draw draw) {
+  Image dst = Numbered(6, 5);
+  draw(dst, to, MixedMask(5, 4), Numbered(5, 4), from);
+  EXPECT_EQ(dst.GetCopyMode(), CopyMode::SrcAnd);
+  return dst;
+}
+
 TEST_P(CopyClipTest, CopiesOnlyWhatLiesInsideBothImages) {
   const Image src = Numbered(5, 4);
   Image dst(6, 5);
@@ -100,6 +132,10 @@ TEST_P(CopyClipTest, CopiesOnlyWhatLiesInsideBothImages) {
   brushed.Fill(kMarker);
   brushed.BrushCopy(GetParam().to, src, GetParam().from, 0x123456);
   EXPECT_EQ(brushed, expected);
+
+  // So does the copy through a mask, pixel for pixel the same as its two copies.
+  EXPECT_EQ(ThroughMask(GetParam().to, GetParam().from, MaskedOnce),
+            ThroughMask(GetParam().to, GetParam().from, MaskedInTwoCopies));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +168,25 @@ TEST(CopyRect, OverlappingCopyWithinOneImageReadsTheOriginal) {
       EXPECT_EQ(image, expected) << "shift " << s.dx << "," << s.dy;
     }
   }
+}
+
+// Where the one pass cannot stand in for the two copies, it makes them.
+TEST(MaskedCopy, WithinOneImageOrThroughAMaskOfAnotherSizeMakesTheTwoCopies) {
+  const Rect to{1, 0, 5, 3};
+  const Rect from{0, 1, 4, 4};
+  for (const Image& mask : {MixedMask(5, 4), MixedMask(3, 6)}) {
+    Image once = Numbered(5, 4);
+    Image twice = once;
+    once.MaskedCopy(to, mask, once, from);
+    MaskedInTwoCopies(twice, to, mask, twice, from);
+    EXPECT_EQ(once, twice) << "onto its own source, mask " << mask.Width();
+  }
+  Image once = Numbered(5, 4);
+  Image twice = once;
+  const Image smallMask = MixedMask(3, 2);
+  once.MaskedCopy(to, smallMask, Numbered(5, 4), from);
+  MaskedInTwoCopies(twice, to, smallMask, Numbered(5, 4), from);
+  EXPECT_EQ(once, twice) << "mask smaller than the source";
 }
 
 TEST(BrushCopy, PaintsWhereTheSourceHasTheColour) {
