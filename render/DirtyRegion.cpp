@@ -25,13 +25,6 @@ std::int32_t ClampedSum(std::int32_t a, int b) {
 
 }  // namespace
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) { return !IsEmpty(Intersection(a, b)); }
-
 void DirtyRegion::Add(const Rect& r) {
   Rect added = Intersection(r, bounds_);
   if (IsEmpty(added)) return;

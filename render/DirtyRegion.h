@@ -3,6 +3,7 @@
 // The parts of the play area that changed: a short list of rectangles that a
 // tick copies one by one instead of the whole picture.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,9 +38,15 @@ class DirtyRegion {
 };
 
 // The rectangle both cover (empty when they do not meet), and whether that is
-// more than nothing.
-Rect Intersection(const Rect& a, const Rect& b);
-bool Overlap(const Rect& a, const Rect& b);
+// more than nothing. Inline: a tick's redraw plan asks a few hundred times.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
 
 // The window rectangle that a shape of width x height pixels covers with its
 // top-left corner at (x, y). Positions are unbounded, so the far edges are
