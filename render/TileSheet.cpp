@@ -61,8 +61,8 @@ void BlitTile(TileCode code, std::int32_t x, std::int32_t y, Image& target, cons
     target.CopyRect(destination, sheet, source);
     return;
   }
-  // Whiten what the sprite covers, then AND the sprite's colours into it; the
-  // pixels under the sheet's pure white keep their colour through both copies.
+  // Whiten what the sprite covers and AND the sprite's colours into it, in one
+  // pass; the pixels under the sheet's pure white keep their colour.
   target.MaskedCopy(destination, mask, sheet, source);
 }
 
