@@ -6,19 +6,9 @@
 #include <QPainter>
 
 #include "render/FrameLayout.h"
+#include "shell/ImageView.h"
 
 namespace kv {
-
-namespace {
-
-// A view of a picture's own pixels, no copy: 0x00RRGGBB is what RGB32 holds,
-// and its unused top byte is ignored.
-QImage View(const Image& picture, int left, int top, int width, int height) {
-  return QImage(reinterpret_cast<const uchar*>(picture.Row(top) + left), width, height,
-                picture.Width() * static_cast<int>(sizeof(Rgb)), QImage::Format_RGB32);
-}
-
-}  // namespace
 
 PlayArea::PlayArea(const WindowSurface& surface, const std::optional<Image>& frame, QWidget* parent)
     : QWidget(parent), surface_(surface), frame_(frame) {
@@ -32,9 +22,10 @@ void PlayArea::paintEvent(QPaintEvent* event) {
   const QRect playArea(0, 0, kPlayWidth, kPlayHeight);
   const QRect below(0, kPlayHeight, surface_.Width(), surface_.Height() - kPlayHeight);
   const bool showsFrame = surface_.ShowsFrame() && frame_.has_value();
-  const QImage play =
-      showsFrame ? View(*frame_, kFrameMargin, kFrameMargin, kPlayWidth, kPlayHeight) : QImage();
-  const QImage strip = View(surface_.Strip(), 0, 0, below.width(), below.height());
+  const QImage play = showsFrame
+                          ? ImageView(*frame_, kFrameMargin, kFrameMargin, kPlayWidth, kPlayHeight)
+                          : QImage();
+  const QImage strip = ImageView(surface_.Strip(), 0, 0, below.width(), below.height());
   const Rgb ground = surface_.Ground();
   QPainter painter(this);
   // Nearest-pixel scaling keeps the tiles crisp on high-density screens.

@@ -8,6 +8,7 @@
 
 #include "platform/Bmp.h"
 #include "platform/Image.h"
+#include "shell/ImageView.h"
 
 namespace kv {
 
@@ -17,11 +18,8 @@ QImage ResourcePicture(const QString& path) {
   const QByteArray bytes = file.readAll();
   const Image picture = DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                             static_cast<std::size_t>(bytes.size())));
-  // 0x00RRGGBB is what RGB32 holds; copy() gives the QImage its own pixels.
-  return QImage(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
-                picture.Height(), picture.Width() * static_cast<int>(sizeof(Rgb)),
-                QImage::Format_RGB32)
-      .copy();
+  // copy() gives the QImage its own pixels before the picture goes.
+  return ImageView(picture).copy();
 }
 
 }  // namespace kv
