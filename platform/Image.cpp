@@ -145,8 +145,7 @@ void Image::BrushCopy(const Rect& dst, const Image& src, const Rect& srcRect, Rg
   CopyRows(*this, src, s, [key, brush](Rgb a, Rgb) { return a == key ? brush : a; });
 }
 
-void Image::MaskedCopy(const Rect& dst, const Image& mask, const Image& src,
-                       const Rect& srcRect) {
+void Image::MaskedCopy(const Rect& dst, const Image& mask, const Image& src, const Rect& srcRect) {
   const bool separate = this != &src && this != &mask;
   if (!separate || mask.width_ != src.width_ || mask.height_ != src.height_) {
     // Copies within one image, or through a mask of another size, keep the

@@ -37,12 +37,12 @@ class RedrawPlan {
   // one that shows `after`. The background is restored under the old place
   // of every sprite that changed. Redrawn are the changed sprites, the ones
   // lying where the background is restored or where a changed sprite was,
-  // and then, again and again, every
-  // sprite that overlaps one already chosen, anywhere in the frame, margins
-  // included. Drawn in slot order, they leave every pixel of the frame as
-  // drawing all of `after` over the restored background would: where a pixel
-  // lies under one redrawn sprite it lies under redrawn sprites only, and
-  // where it lies under none, the sprites there are those of the last tick.
+  // and then, again and again, every sprite that overlaps one already chosen,
+  // anywhere in the frame, margins included. Drawn in slot order, they leave
+  // every pixel of the frame as drawing all of `after` over the restored
+  // background would: where a pixel lies under one redrawn sprite it lies
+  // under redrawn sprites only, and where it lies under none, the sprites
+  // there are those of the last tick.
   void Make(const SpriteTable& before, const SpriteTable& after);
 
   bool Redraws(int slot) const { return redraw_[static_cast<std::size_t>(slot)]; }

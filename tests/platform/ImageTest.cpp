@@ -97,8 +97,7 @@ Image MixedMask(int width, int height) {
   return mask;
 }
 
-void MaskedOnce(Image& dst, const Rect& to, const Image& mask, const Image& src,
-                const Rect& from) {
+void MaskedOnce(Image& dst, const Rect& to, const Image& mask, const Image& src, const Rect& from) {
   dst.MaskedCopy(to, mask, src, from);
 }
 

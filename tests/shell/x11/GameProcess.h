@@ -113,9 +113,9 @@ inline QString LeaveTitleScreen() {
     AwaitSettled(titleScreen);
     // GAME sits at the left end of the bar along the title screen's bottom edge.
     ClickAt(titleScreen, {30, 440});
-    if (QTest::qWaitFor([&] { return VisibleWindows(QStringLiteral("Kervandal")) ==
-                                     QStringList{gameWindow}; },
-                        kGameWaitLimitMs / 3)) {
+    if (QTest::qWaitFor(
+            [&] { return VisibleWindows(QStringLiteral("Kervandal")) == QStringList{gameWindow}; },
+            kGameWaitLimitMs / 3)) {
       return gameWindow;
     }
   }

@@ -108,11 +108,11 @@ inline bool IsDialog(const QString& window) {
   xcb_connection_t* connection = XConnection();
   if (connection == nullptr) return false;
   const XReply<xcb_get_property_reply_t> types(
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, window.toUInt(),
-                                              Atom(connection, "_NET_WM_WINDOW_TYPE"),
-                                              XCB_ATOM_ATOM, 0, 32),
-                             nullptr),
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, window.toUInt(), Atom(connection, "_NET_WM_WINDOW_TYPE"),
+                           XCB_ATOM_ATOM, 0, 32),
+          nullptr),
       &std::free);
   if (!types) return false;
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(types.get()));
