@@ -55,6 +55,10 @@ AboutWindow::AboutWindow(QWidget* parent)
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void AboutWindow::OnPadCommand(kv::PadCommand command) {
+  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) okButton->click();
+}
+
 void AboutWindow::showEvent(QShowEvent* event) {
   kv::GameDialog::showEvent(event);
   okButton->setFocus(Qt::OtherFocusReason);

@@ -5,10 +5,11 @@
 
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
+#include "shell/PadButtons.h"
 
 namespace kv {
 
-class AboutWindow : public kv::GameDialog {
+class AboutWindow : public kv::GameDialog, public kv::PadCommandTarget {
   Q_OBJECT
 
  public:
@@ -22,6 +23,9 @@ class AboutWindow : public kv::GameDialog {
   kv::DialogLabel* const makerLabel;   // maker
   kv::DialogLabel* const authorLabel;  // author
   QPushButton* const okButton;
+
+  // Start and the face buttons are OK.
+  void OnPadCommand(kv::PadCommand command) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

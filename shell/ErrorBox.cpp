@@ -1,11 +1,13 @@
 #include "shell/ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 
 #include "shell/AppTitle.h"
+#include "shell/PadButtons.h"
 
 namespace {
 
@@ -14,12 +16,19 @@ namespace {
 // and a window manager repeats a held Alt+F4: the repeat that follows the one
 // that closed the game window lands on the box it just brought up, which
 // vanished again before the player could read it.
-class ErrorBox : public QMessageBox {
+class ErrorBox : public QMessageBox, public kv::PadCommandTarget {
  public:
   explicit ErrorBox(const QString& message)
       : QMessageBox(QMessageBox::Critical, QString::fromUtf8(kv::kApplicationTitle), message,
                     QMessageBox::Ok) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+
+  // Start and the face buttons are OK, as Return is.
+  void OnPadCommand(kv::PadCommand command) override {
+    if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) {
+      button(QMessageBox::Ok)->click();
+    }
   }
 
  protected:

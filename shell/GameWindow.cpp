@@ -1,5 +1,6 @@
 #include "shell/GameWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -22,6 +23,9 @@ namespace {
 using namespace kv::colour;
 
 constexpr int kTickMilliseconds = 20;
+// Longer than a tick: each tick reads the gamepads and starts this over, so
+// it runs out only once the ticks have stopped.
+constexpr int kPadFallbackMilliseconds = 3 * kTickMilliseconds;
 
 // A fixed frame whose caption bar holds only a close box.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
@@ -100,6 +104,15 @@ GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
 }
 
 GameWindow::~GameWindow() = default;
+
+void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
+  gamepads_ = &gamepads;
+  if (padTimer_ != nullptr) return;
+  padTimer_ = new QTimer(this);
+  padTimer_->setInterval(kPadFallbackMilliseconds);
+  connect(padTimer_, &QTimer::timeout, this, &GameWindow::ReadGamepads);
+  padTimer_->start();
+}
 
 void GameWindow::Replay(std::vector<kv::Command> recording) {
   player_.emplace(std::move(recording));
@@ -219,6 +232,8 @@ void GameWindow::OnClose() {
 }
 
 void GameWindow::OnTick() {
+  // On the tick, so that reading them wakes the program no more often.
+  ReadGamepads();
   if (!player_) {
     session_.Tick();
     return;
@@ -246,6 +261,38 @@ void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
 void GameWindow::OnStartClicked() {
   if (player_) return;
   session_.Start();
+}
+
+void GameWindow::ReadGamepads() {
+  if (gamepads_ == nullptr) return;
+  padTimer_->start();
+  for (const kv::PadButton button : gamepads_->TakeReleases()) OnPadReleased(button);
+}
+
+void GameWindow::OnPadReleased(kv::PadButton button) {
+  const kv::PadCommand command = kv::PadCommandOf(button);
+  // While a modal window is in front the buttons answer it, as the keys do.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    kv::SendPadCommand(*modal, command);
+    return;
+  }
+  if (session_.Closed()) return;
+  switch (command) {
+    case kv::PadCommand::Start:
+      OnStartClicked();
+      return;
+    // The windows open once the timer that read the pad has returned, so
+    // that the ticks go on behind them.
+    case kv::PadCommand::Help:
+      QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::LeftButton); });
+      return;
+    case kv::PadCommand::About:
+      QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::RightButton); });
+      return;
+    default:
+      break;
+  }
+  if (const std::uint16_t key = kv::PadKeyCode(button)) OnKeyReleased(key);
 }
 
 // --- Toolkit events ---
@@ -279,6 +326,20 @@ void GameWindow::showEvent(QShowEvent* event) {
 void GameWindow::closeEvent(QCloseEvent* event) {
   OnClose();
   event->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  // The desktop's New Game keys are START, on the press; their release still
+  // reaches the game, as every key's does. A held key starts no round after
+  // round.
+  const bool newGame = event->matches(QKeySequence::New) ||
+                       (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier);
+  if (!newGame) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) OnStartClicked();
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {

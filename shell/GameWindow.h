@@ -21,6 +21,7 @@
 #include "session/SessionRecorder.h"
 #include "session/SessionSetup.h"
 #include "shell/Bell.h"
+#include "shell/PadButtons.h"
 #include "shell/DialogControls.h"
 
 class QDialog;
@@ -48,6 +49,10 @@ class GameWindow : public QWidget, public kv::SessionHost {
   ~GameWindow() override;
 
   void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
+  // Reads gamepads from now on, beside the keyboard: their releases reach the
+  // game on the tick after them, or the modal window in front. The gamepads
+  // must outlive the window.
+  void UseGamepads(kv::Gamepads& gamepads);
 
   // Records the session into sink from now on: every tick, key release and
   // START that reaches the game, until the close.
@@ -70,6 +75,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnKeyReleased(std::uint16_t key);
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
+  void OnPadReleased(kv::PadButton button);
   // The window's own click, press and move lead nowhere: the game is steered
   // by keys alone, and only the bar's labels answer the mouse.
   void OnClick() {}
@@ -83,6 +89,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -103,6 +110,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void BuildOverlays();
   // Opens window modally and hands the focus back to the game afterwards.
   void RunModal(QDialog* window);
+  void ReadGamepads();
   // The part of area that no panel covers, in the play area's coordinates.
   QRegion Uncovered(const kv::Rect& area) const;
 
@@ -110,6 +118,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   std::optional<kv::ReplayPlayer> player_;
   kv::Bell& bell_;
   SecondaryWindows windows_;
+  kv::Gamepads* gamepads_ = nullptr;
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
 
@@ -125,6 +134,9 @@ class GameWindow : public QWidget, public kv::SessionHost {
   QLabel* gameOverBanner_ = nullptr;
   QLabel* stageIndicator_ = nullptr;
   QTimer* tickTimer_ = nullptr;
+  // Reads the gamepads whenever no tick has for a while: when the ticks
+  // wait for an error box or have stopped, at the close or a replay's end.
+  QTimer* padTimer_ = nullptr;
 };
 
 }  // namespace kv

@@ -47,6 +47,10 @@ void HelpWindow::OnOkClicked() {
   kv::Guarded([this] { close(); });
 }
 
+void HelpWindow::OnPadCommand(kv::PadCommand command) {
+  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) OnOkClicked();
+}
+
 void HelpWindow::showEvent(QShowEvent* event) {
   kv::GameDialog::showEvent(event);
   helpText->setFocus(Qt::OtherFocusReason);

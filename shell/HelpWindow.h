@@ -4,10 +4,11 @@
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
 #include "shell/HelpTextBox.h"
+#include "shell/PadButtons.h"
 
 namespace kv {
 
-class HelpWindow : public kv::GameDialog {
+class HelpWindow : public kv::GameDialog, public kv::PadCommandTarget {
   Q_OBJECT
 
  public:
@@ -19,6 +20,8 @@ class HelpWindow : public kv::GameDialog {
   kv::DialogLabel* const titleLabel;
 
   void OnOkClicked();
+  // Start and the face buttons are OK.
+  void OnPadCommand(kv::PadCommand command) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -137,9 +137,21 @@ void TitleScreen::OnHelpClicked() {
   });
 }
 
+void TitleScreen::OnPadCommand(kv::PadCommand command) {
+  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) OnGameClicked();
+  if (command == kv::PadCommand::Help) OnHelpClicked();
+}
+
 void TitleScreen::keyPressEvent(QKeyEvent* event) {
-  // The title screen reacts to no key: a dialog would otherwise close on
-  // Escape and press a default button on Enter.
+  // Return and Space are GAME, on the press, so that a player without a
+  // mouse can begin. No other key does anything: a dialog would otherwise
+  // close on Escape.
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    event->accept();
+    OnGameClicked();
+    return;
+  }
   event->ignore();
 }
 

@@ -4,10 +4,11 @@
 
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
+#include "shell/PadButtons.h"
 
 namespace kv {
 
-class TitleScreen : public kv::GameDialog {
+class TitleScreen : public kv::GameDialog, public kv::PadCommandTarget {
   Q_OBJECT
 
  public:
@@ -33,6 +34,8 @@ class TitleScreen : public kv::GameDialog {
   void ApplyLayout();
   void OnGameClicked();  // GAME
   void OnHelpClicked();  // HELP
+  // Start and the face buttons are GAME, Back and the left shoulder HELP.
+  void OnPadCommand(kv::PadCommand command) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

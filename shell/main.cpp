@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/qt/DetectableAutoRepeat.h"
+#include "platform/qt/Gamepads.h"
 #include "session/RecordingFile.h"
 #include "session/ScriptParser.h"
 #include "shell/AboutWindow.h"
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
   if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (options.replay) gameWindow->Replay(std::move(recording.commands));
+  // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
+  // game is played with the keys alone.
+  kv::Gamepads gamepads;
+  gameWindow->UseGamepads(gamepads);
   // Shown before the other three are made, which takes longer than making
   // the game window itself: the player sees the game sooner. Nothing opens
   // them before the event loop turns, and by then all of them exist.

@@ -1,11 +1,12 @@
 // The title screen: its layout after creation, GAME and the close box ending
 // its modal loop, HELP opening the help window in front of it any number of
-// times, and keys doing nothing.
+// times, and the keys that choose GAME.
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QTest>
 #include <QWindow>
 #include <array>
@@ -235,17 +236,27 @@ TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
       << "help opened later from the game window must not hang on the title screen";
 }
 
-TEST_F(TitleScreenTest, EnterAndEscapeDoNothing) {
-  const std::array<Qt::Key, 4> keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
-  int stillOpen = 0;
-  RunTitle([&] {
-    for (Qt::Key key : keys) {
-      QTest::keyClick(&title_, key);
-      if (title_.isVisible() && QApplication::activeModalWidget() == &title_) ++stillOpen;
-    }
-    title_.OnGameClicked();
-  });
-  EXPECT_EQ(stillOpen, static_cast<int>(keys.size()));
+// Return and Space are GAME for a player without a mouse; Escape does
+// nothing, as in every window without a cancel button.
+TEST_F(TitleScreenTest, ReturnAndSpaceChooseGameEscapeDoesNothing) {
+  struct KeyCase {
+    Qt::Key key;
+    bool closes;
+  };
+  const std::array<KeyCase, 4> cases{{{Qt::Key_Escape, false},
+                                      {Qt::Key_Return, true},
+                                      {Qt::Key_Enter, true},
+                                      {Qt::Key_Space, true}}};
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+    bool closedByKey = false;
+    RunTitle([&] {
+      QTest::keyClick(&title_, c.key);
+      closedByKey = !title_.isVisible();
+      if (!closedByKey) title_.OnGameClicked();
+    });
+    EXPECT_EQ(closedByKey, c.closes);
+  }
   EXPECT_FALSE(help_.isVisible());
 }
 

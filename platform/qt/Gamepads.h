@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Gamepads, through SDL's game-controller interface: any controller SDL knows,
+// from its own mapping database or from SDL_GAMECONTROLLERCONFIG, plugged in
+// before the game or while it runs, as many as there are. As with keys, only
+// releases count: a button or a direction held down does nothing until it is
+// let go. The left stick counts as the D-pad (see StickAxis.h).
+//
+// Only SDL's game-controller and joystick subsystems run, without its video:
+// SDL opens no window, installs no signal handler and starts no thread, and
+// its events are read only when TakeReleases asks. Where SDL cannot start
+// them, there are never any releases and nothing is reported.
+
+#include <memory>
+#include <vector>
+
+namespace kv {
+
+// The buttons by their place on the pad (SDL's names): South is A on an Xbox
+// pad and the cross on a PlayStation one. Up, Down, Left and Right are the
+// D-pad's directions and the left stick's.
+enum class PadButton {
+  Up,
+  Down,
+  Left,
+  Right,
+  South,
+  East,
+  West,
+  North,
+  Start,
+  Back,
+  LeftShoulder,
+  RightShoulder,
+};
+
+// One for the program: SDL's event queue is shared by the whole process, and
+// each object would take the others' releases.
+class Gamepads {
+ public:
+  Gamepads();
+  ~Gamepads();
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  // The buttons released on every controller since the last call, in the
+  // order they were released. Picks up the controllers plugged in meanwhile
+  // and lets go of the ones unplugged.
+  std::vector<PadButton> TakeReleases();
+
+ private:
+  class Controllers;
+
+  std::unique_ptr<Controllers> controllers_;
+};
+
+}  // namespace kv
