@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A gamepad for the tests, made by SDL itself inside the test program: no
+// device needed. Plugged in when made, unplugged when it goes. SDL reads its
+// state only when its events are pumped, so a press and a release with no pump
+// between them would never have happened; every change here is pumped at once
+// and waits in SDL's queue for the game's next read.
+
+#include <SDL.h>
+
+namespace kv::test {
+
+class VirtualPad {
+ public:
+  // A game controller with every button and axis, which SDL maps by itself.
+  VirtualPad() {
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    SDL_PumpEvents();
+  }
+  ~VirtualPad() {
+    Unplug();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+
+  bool Plugged() const { return joystick_ != nullptr; }
+
+  void Press(int button) { Set(button, SDL_PRESSED); }
+  void Release(int button) { Set(button, SDL_RELEASED); }
+  void Click(int button) {
+    Press(button);
+    Release(button);
+  }
+  void Tilt(SDL_GameControllerAxis axis, Sint16 position) {
+    SDL_JoystickSetVirtualAxis(joystick_, axis, position);
+    SDL_PumpEvents();
+  }
+
+  // As a cable pulled: SDL reports the pad gone on the next read.
+  void Unplug() {
+    if (joystick_ == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+      if (SDL_JoystickGetDeviceInstanceID(index) == id) {
+        SDL_JoystickDetachVirtual(index);
+        break;
+      }
+    }
+  }
+
+ private:
+  void Set(int button, Uint8 state) {
+    SDL_JoystickSetVirtualButton(joystick_, button, state);
+    SDL_PumpEvents();
+  }
+
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+}  // namespace kv::test
