@@ -7,9 +7,12 @@
 #          floor of any window that shows text;
 #   game   the game, played for real: GAME on the title screen, START, then
 #          the releases below; in its original Japanese texts, as the label
-#          yardstick shows Japanese (English texts need fewer glyphs).
+#          yardstick shows Japanese (English texts need fewer glyphs);
+#   pad    the same game with a gamepad connected: an SDL virtual controller
+#          plugged in from its start (bench/kv-game-with-pad), which the game
+#          reads on every tick as it would a real one.
 #
-# All three get the same arrow-key releases and clicks for the same time,
+# All four get the same arrow-key releases and clicks for the same time,
 # with the pointer over their window. Each is measured RUNS times, the three
 # taking turns, so that a change in the machine's load meets them alike.
 # Reported per run and as medians: the share of one core used while played,
@@ -19,9 +22,9 @@
 #
 #   bench/measure-window.sh [BUILD_DIR] [SECONDS] [RUNS]
 #
-# BUILD_DIR defaults to build/ (it must hold kervandal, Dax_K.bmp and
-# bench/kv-bare-window); SECONDS defaults to 20, RUNS to 3. Needs Xvfb and
-# xdotool.
+# BUILD_DIR defaults to build/ (it must hold kervandal, Dax_K.bmp,
+# bench/kv-bare-window and bench/kv-game-with-pad); SECONDS defaults to 20,
+# RUNS to 3. Needs Xvfb and xdotool.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -30,7 +33,7 @@ runs=${3:-3}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure-window: $tool is missing" >&2; exit 2; }
 done
-for file in kervandal Dax_K.bmp bench/kv-bare-window; do
+for file in kervandal Dax_K.bmp bench/kv-bare-window bench/kv-game-with-pad; do
   [[ -e "$build/$file" ]] || { echo "measure-window: $build/$file is missing" >&2; exit 2; }
 done
 
@@ -169,6 +172,11 @@ for ((run = 1; run <= runs; ++run)); do
   start_round
   measure
   record game "$run"
+
+  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 ./bench/kv-game-with-pad
+  start_round
+  measure
+  record pad "$run"
 done
 
 median() {
@@ -180,17 +188,20 @@ median() {
 verdict() { holds "$1 <= $2" && echo ok || echo OVER; }
 
 echo
-printf '%-22s %11s %11s %11s %10s %10s\n' "medians of $runs" game bare label game/bare game/label
+printf '%-22s %11s %11s %11s %11s %10s %10s %10s %10s\n' "medians of $runs" game pad bare \
+  label game/bare game/label pad/bare pad/label
 row() {
-  local title=$1 metric=$2 goal=$3 format=$4 scale=$5 g b l rb rl
-  g=$(median game "$metric") b=$(median bare "$metric") l=$(median label "$metric")
-  rb=$(calc "$g / $b") rl=$(calc "$g / $l")
+  local title=$1 metric=$2 goal=$3 format=$4 scale=$5 g p b l rb rl pb pl
+  g=$(median game "$metric") p=$(median pad "$metric")
+  b=$(median bare "$metric") l=$(median label "$metric")
+  rb=$(calc "$g / $b") rl=$(calc "$g / $l") pb=$(calc "$p / $b") pl=$(calc "$p / $l")
   # shellcheck disable=SC2059
-  printf "%-22s $format $format $format %10.2f %10.2f" "$title" "$(calc "$g * $scale")" \
-    "$(calc "$b * $scale")" "$(calc "$l * $scale")" "$rb" "$rl"
+  printf "%-22s $format $format $format $format %10.2f %10.2f %10.2f %10.2f" "$title" \
+    "$(calc "$g * $scale")" "$(calc "$p * $scale")" "$(calc "$b * $scale")" \
+    "$(calc "$l * $scale")" "$rb" "$rl" "$pb" "$pl"
   if [[ -n "$goal" ]]; then
-    printf '  goal <= %s: %s vs bare, %s vs label' "$goal" "$(verdict "$rb" "$goal")" \
-      "$(verdict "$rl" "$goal")"
+    printf '  goal <= %s: game %s/%s, pad %s/%s vs bare/label' "$goal" "$(verdict "$rb" "$goal")" \
+      "$(verdict "$rl" "$goal")" "$(verdict "$pb" "$goal")" "$(verdict "$pl" "$goal")"
   fi
   echo
 }

@@ -311,6 +311,17 @@ TEST_F(GamepadTest, BackAndShouldersOpenHelpAndAbout) {
   }
 }
 
+// A pad plugged in before the game starts plays from the first read on.
+TEST(GamepadConfigTest, PadPluggedBeforeTheStartIsRead) {
+  VirtualPad pad;
+  kv::Gamepads gamepads;
+  EXPECT_TRUE(gamepads.TakeReleases().empty());
+  pad.Click(SDL_CONTROLLER_BUTTON_A);
+  pad.Click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_EQ(gamepads.TakeReleases(),
+            (std::vector<kv::PadButton>{kv::PadButton::South, kv::PadButton::Left}));
+}
+
 // Without any pad the gamepads stay silent, on the terminal too.
 TEST(GamepadConfigTest, NoPadGivesNothingAndPrintsNothing) {
   testing::internal::CaptureStdout();
