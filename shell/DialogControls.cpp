@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QMouseEvent>
 #include <QObject>
@@ -173,6 +174,9 @@ class FrameWatch : public QObject {
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
+  // A Wayland compositor places every window itself and tells a client
+  // neither where its windows are nor where they may go.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   CentreFrame(window);
   // Owned by the window; it removes itself.
   if (window.windowHandle() != nullptr && window.windowHandle()->frameMargins().isNull()) {

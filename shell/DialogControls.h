@@ -86,6 +86,7 @@ Control* Named(Control* control, const char* originalName) {
 // Moves a top-level window, at its first showing, to the middle of its
 // screen's free area, frame included where a window manager draws one; the
 // game window centres itself the same way, so windows of one size coincide.
+// On Wayland the compositor places windows, and this does nothing.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace kv
