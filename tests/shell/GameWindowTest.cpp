@@ -137,6 +137,24 @@ TEST_F(GameWindowTest, WindowHasFixedClientAreaBottomBarAndHiddenOverlay) {
   EXPECT_TRUE(window->Pictures().Complete());
 }
 
+// Qt's own window decorations on Wayland show a maximise button whatever the
+// flags say; the fixed-size windows leave the maximised state at once.
+TEST_F(GameWindowTest, FixedSizeWindowsLeaveTheMaximisedStateAtOnce) {
+  const auto window = MakeWindow();
+  kv::TitleScreen title;
+  kv::HelpWindow help;
+  kv::AboutWindow about;
+  for (QWidget* shown : std::initializer_list<QWidget*>{window.get(), &title, &help, &about}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    const QSize size = shown->size();
+    shown->show();
+    shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isMaximized(); }, kWaitLimitMs));
+    EXPECT_EQ(shown->size(), size);
+    shown->hide();
+  }
+}
+
 TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedBest) {
   WriteScoreFile("[Score]\nHiscore=350\n");
   const auto window = MakeWindow();
