@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMargins>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPainter>
@@ -170,9 +172,39 @@ class FrameWatch : public QObject {
   QWidget& window_;
 };
 
+// Watches a window's state changes; the way back from maximised is taken once
+// the change has been handled, not in its middle.
+class MaximiseRefusal : public QObject {
+ public:
+  explicit MaximiseRefusal(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && window_.isMaximized()) {
+      QMetaObject::invokeMethod(
+          this, [this] { window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized); },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
 
+void RefuseMaximising(QWidget& window) {
+  // Owned by the window.
+  new MaximiseRefusal(window);
+}
+
 void CentreOnScreen(QWidget& window) {
+  // A Wayland compositor places every window itself and tells a client
+  // neither where its windows are nor where they may go.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   CentreFrame(window);
   // Owned by the window; it removes itself.
   if (window.windowHandle() != nullptr && window.windowHandle()->frameMargins().isNull()) {

@@ -83,9 +83,16 @@ Control* Named(Control* control, const char* originalName) {
   return control;
 }
 
+// Takes a fixed-size window out of the maximised state whenever it gets
+// there. Qt's own window decorations on Wayland (where the compositor draws
+// none) show a maximise button whatever the window's flags say; pressing it
+// then leaves the window as it was.
+void RefuseMaximising(QWidget& window);
+
 // Moves a top-level window, at its first showing, to the middle of its
 // screen's free area, frame included where a window manager draws one; the
 // game window centres itself the same way, so windows of one size coincide.
+// On Wayland the compositor places windows, and this does nothing.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace kv

@@ -14,6 +14,7 @@ GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize clientSize
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(GameFont(-12));
   setFixedSize(clientSize);
+  RefuseMaximising(*this);
 }
 
 void GameDialog::showEvent(QShowEvent* event) {

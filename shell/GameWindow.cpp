@@ -89,6 +89,7 @@ GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
   // window's own background would.
   session_.ClearSurface(kv::ToRgb(palette().color(QPalette::Window)));
   BuildControls();
+  kv::RefuseMaximising(*this);
 
   tickTimer_ = new QTimer(this);
   tickTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -145,9 +145,12 @@ int main(int argc, char** argv) {
   // the game window itself: the player sees the game sooner. Nothing opens
   // them before the event loop turns, and by then all of them exist.
   gameWindow->show();
-  const auto titleScreen = std::make_unique<kv::TitleScreen>();
-  const auto helpWindow = std::make_unique<kv::HelpWindow>();
-  const auto aboutWindow = std::make_unique<kv::AboutWindow>();
+  // The game window is their parent, so the desktop keeps them above it: a
+  // Wayland compositor honours no stay-on-top request, only that relation.
+  // They go before it at the end of main, each leaving its parent as it goes.
+  const auto titleScreen = std::make_unique<kv::TitleScreen>(gameWindow.get());
+  const auto helpWindow = std::make_unique<kv::HelpWindow>(gameWindow.get());
+  const auto aboutWindow = std::make_unique<kv::AboutWindow>(gameWindow.get());
   // Handed over once all exist; they live until the end of main, past the
   // event loop that opens them.
   titleScreen->SetHelpWindow(helpWindow.get());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/Beep.h"
 
 #include <QApplication>
@@ -5,10 +6,14 @@
 #ifdef KV_HAVE_CANBERRA
 #include <canberra.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #endif
 
 namespace kv {
@@ -17,33 +22,34 @@ namespace {
 #ifdef KV_HAVE_CANBERRA
 // The desktop's own bell sound, played by the sound server. The X bell alone
 // is silent on Wayland desktops and on many X11 ones, which route it here too.
+// Opening the connection and starting a sound each wait for the server's
+// answer, so they run on a thread of their own: a slow or frozen server
+// never holds up the game's ticks.
 class DesktopBell {
  public:
   DesktopBell() {
     if (!SoundServerListening()) return;
-    ca_context* context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS) return;
-    context_.reset(context);
-    // Only a sound server: straight ALSA would talk to the sound card from our
-    // own thread and complain on stderr on machines without one.
-    const bool opened =
-        ca_context_set_driver(context, "pulse") == CA_SUCCESS &&
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Kervandal",
-                                CA_PROP_APPLICATION_ID, "kervandal", CA_PROP_APPLICATION_ICON_NAME,
-                                "kervandal", nullptr) == CA_SUCCESS &&
-        ca_context_open(context) == CA_SUCCESS;
-    if (!opened) context_.reset();
+    std::thread([this] { Serve(); }).detach();
   }
 
-  // Hands the sound to the server and returns at once; a sound that cannot be
-  // played (no theme, a busy server) is simply not heard.
+  // Hands the ring to the bell's thread and returns at once. Rings the
+  // server cannot take in time are dropped beyond a few.
   void Ring() {
-    if (!context_) return;
-    ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, "bell-window-system",
-                    CA_PROP_EVENT_DESCRIPTION, "Bell", nullptr);
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      waiting_ = std::min(waiting_ + 1, kMostWaiting);
+    }
+    wake_.notify_one();
   }
 
  private:
+  static constexpr int kMostWaiting = 3;
+
+  struct Destroy {
+    void operator()(ca_context* context) const { ca_context_destroy(context); }
+  };
+  using Context = std::unique_ptr<ca_context, Destroy>;
+
   // A PulseAudio-compatible server (PipeWire's included) announces itself by
   // PULSE_SERVER or by its socket in the user's runtime folder. Without one,
   // the sound libraries are not even loaded.
@@ -57,16 +63,49 @@ class DesktopBell {
     return std::filesystem::exists(std::string(runtime) + "/pulse/native", error);
   }
 
-  struct Destroy {
-    void operator()(ca_context* context) const { ca_context_destroy(context); }
-  };
-  std::unique_ptr<ca_context, Destroy> context_;
+  static Context Open() {
+    ca_context* made = nullptr;
+    if (ca_context_create(&made) != CA_SUCCESS) return nullptr;
+    Context context(made);
+    // Only a sound server: straight ALSA would talk to the sound card from our
+    // own thread and complain on stderr on machines without one.
+    const bool opened =
+        ca_context_set_driver(made, "pulse") == CA_SUCCESS &&
+        ca_context_change_props(made, CA_PROP_APPLICATION_NAME, "Kervandal", CA_PROP_APPLICATION_ID,
+                                "kervandal", CA_PROP_APPLICATION_ICON_NAME, "kervandal",
+                                nullptr) == CA_SUCCESS &&
+        ca_context_open(made) == CA_SUCCESS;
+    if (!opened) return nullptr;
+    return context;
+  }
+
+  // The bell's thread: opens the connection, then plays each ring as it
+  // comes. A sound that cannot be played (no theme, a busy server, none at
+  // all) is simply not heard.
+  [[noreturn]] void Serve() {
+    const Context context = Open();
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return waiting_ > 0; });
+      --waiting_;
+      lock.unlock();
+      if (context) {
+        ca_context_play(context.get(), 0, CA_PROP_EVENT_ID, "bell-window-system",
+                        CA_PROP_EVENT_DESCRIPTION, "Bell", nullptr);
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  int waiting_ = 0;
 };
 
 // Made on the first beep and kept: a machine without a sound server is asked
-// once, not on every beep.
+// once, not on every beep. Never destroyed: at exit its thread may still be
+// waiting for a frozen server, and must find the bell where it was.
 DesktopBell& TheDesktopBell() {
-  static DesktopBell bell;
+  static DesktopBell& bell = *new DesktopBell;
   return bell;
 }
 #endif

@@ -1,40 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Keeps the key releases that the windowing system makes up for a held key
-// away from the program's windows, so that every release a window sees is one
-// the player made.
+// Makes every key release a window sees one the player made, and loses none
+// the player made, however long a key is held.
 //
 // An X server repeats a held key as pairs of a release and a press with the
-// same time stamp. Qt's xcb backend takes a release for a repeat only when the
-// matching press has already been read from the server; when the press comes
-// a moment later, the release reaches the window as a real one. The sound way
-// out is to ask the server for detectable auto-repeat (an XKB per-client flag):
-// it then sends only presses while a key is held and one release when it is
-// let go. A server that refuses gets the client-side route instead.
+// same time stamp, unless the client asks for detectable auto-repeat (an XKB
+// per-client flag): it then sends only presses while a key is held and one
+// release when it is let go. Xvfb, Xorg and XWayland all grant the flag. Qt's
+// xcb backend does not know of it: it marks a release as a repeat whenever the
+// next event it has read is a press of the same key with the same time stamp.
+// With the flag on, such a pair is a real release and a real press in the same
+// millisecond, as scripted input and input remappers send them, so the mark
+// is taken off again. On Wayland the toolkit makes the repeats itself and
+// marks exactly those.
 
 #include <memory>
 
 namespace kv {
 
 enum class AutoRepeatRoute {
-  // Not X11: on Wayland the toolkit makes the repeats itself and marks them;
-  // the offscreen platform has no keyboard.
+  // Not X11, or an X server without the flag: the toolkit's marks stand. On
+  // Wayland they are exact; the offscreen platform has no keyboard.
   Toolkit,
-  // The X server sends no release while a key is held.
+  // The X server sends no release while a key is held, so every release is
+  // the player's.
   ServerFlag,
-  // Every release is held back until a marker, sent to the server after the
-  // release arrived, has come back; a press of the same key with the same
-  // time stamp before the marker shows the release to be a repeat, and it is
-  // dropped.
-  HeldRelease,
 };
 
 // Installed once, after the application object, for as long as the program
 // runs. Requires a QGuiApplication.
 class DetectableAutoRepeat {
  public:
-  // ServerFlag asks the server and falls back on HeldRelease where it refuses;
-  // HeldRelease takes the client-side route at once.
-  explicit DetectableAutoRepeat(AutoRepeatRoute wanted = AutoRepeatRoute::ServerFlag);
+  DetectableAutoRepeat();
   ~DetectableAutoRepeat();
   DetectableAutoRepeat(const DetectableAutoRepeat&) = delete;
   DetectableAutoRepeat& operator=(const DetectableAutoRepeat&) = delete;
@@ -43,10 +40,10 @@ class DetectableAutoRepeat {
   AutoRepeatRoute Route() const { return route_; }
 
  private:
-  class HeldReleases;
+  class RealReleases;
 
   AutoRepeatRoute route_ = AutoRepeatRoute::Toolkit;
-  std::unique_ptr<HeldReleases> heldReleases_;
+  std::unique_ptr<RealReleases> realReleases_;
 };
 
 }  // namespace kv

@@ -108,6 +108,9 @@ inline QString LeaveTitleScreen() {
   const bool firstIsTitle = IsDialog(windows.first());
   const QString titleScreen = firstIsTitle ? windows.first() : windows.last();
   const QString gameWindow = firstIsTitle ? windows.last() : windows.first();
+  // Belonging to the game window keeps it above that window on every desktop,
+  // Wayland's included, where no window can ask to stay on top.
+  EXPECT_EQ(TransientFor(titleScreen), gameWindow);
   // Once more should the first click have come while the window still moved.
   for (int attempt = 0; attempt < 3; ++attempt) {
     AwaitSettled(titleScreen);

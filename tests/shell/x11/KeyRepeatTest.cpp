@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow keys held and tapped on a real X server with the server's key
 // auto-repeat on at a fast rate: the keys go through the server (xdotool's
 // XTEST requests), not through synthetic events, and the tank's position is
-// read back from the game window.
+// read back from the game window. Xvfb grants detectable auto-repeat, as Xorg
+// and XWayland do, so the game runs here as on a player's X desktop.
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -20,8 +23,6 @@
 #include "tests/shell/x11/XServerSupport.h"
 
 namespace {
-
-using kv::AutoRepeatRoute;
 
 constexpr int kWaitLimitMs = 10000;
 
@@ -62,6 +63,10 @@ struct KeyStep {
   int dx;
   int dy;
   bool held;
+  // When the program reads the events: as they come, or only once all of them
+  // have come, as a program busy elsewhere does. Qt sees a release together
+  // with the press after it only in the second case.
+  enum class Reading { AsTheyCome, AllAtOnce } reading = Reading::AsTheyCome;
 };
 
 QStringList Held(const char* key) {
@@ -85,7 +90,25 @@ const std::vector<KeyStep> kSteps{
      false},
 };
 
-class KeyRepeatTest : public ::testing::TestWithParam<AutoRepeatRoute> {
+QStringList NoGap(const char* key) {
+  return {QStringLiteral("key"),    QStringLiteral("--delay"), QStringLiteral("0"),
+          QString::fromLatin1(key), QString::fromLatin1(key),  QString::fromLatin1(key)};
+}
+
+// Each release comes in the same millisecond as the next press of the key,
+// as scripted input and input remappers send them; a held key's repeat looked
+// the same before the server's flag was on.
+std::vector<KeyStep> Steps() {
+  std::vector<KeyStep> steps = kSteps;
+  for (KeyStep::Reading reading : {KeyStep::Reading::AsTheyCome, KeyStep::Reading::AllAtOnce}) {
+    steps.push_back({"Up thrice with no gap", NoGap("Up"), Qt::Key_Up, 0, -48, false, reading});
+    steps.push_back(
+        {"Down thrice with no gap", NoGap("Down"), Qt::Key_Down, 0, 48, false, reading});
+  }
+  return steps;
+}
+
+class KeyRepeatTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The server's repeat: first after 250 ms, then 30 times a second.
@@ -94,8 +117,8 @@ class KeyRepeatTest : public ::testing::TestWithParam<AutoRepeatRoute> {
     ASSERT_TRUE(
         kv::test::RunClient(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
                                                      QStringLiteral("250"), QStringLiteral("30")}));
-    autoRepeat_ = std::make_unique<kv::DetectableAutoRepeat>(GetParam());
-    ASSERT_EQ(autoRepeat_->Route(), GetParam());
+    autoRepeat_ = std::make_unique<kv::DetectableAutoRepeat>();
+    ASSERT_EQ(autoRepeat_->Route(), kv::AutoRepeatRoute::ServerFlag);
 
     window_ = std::make_unique<kv::test::GameWindowProbe>(kv::test::SetupIn(folder_), bell_);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);
@@ -121,7 +144,12 @@ class KeyRepeatTest : public ::testing::TestWithParam<AutoRepeatRoute> {
     QStringList commands = step.xdotool;
     commands << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("key")
              << QStringLiteral("F12");
-    ASSERT_TRUE(kv::test::RunClient(QStringLiteral("xdotool"), commands));
+    if (step.reading == KeyStep::Reading::AllAtOnce) {
+      // No event is read while xdotool runs; they all wait in Qt's queue.
+      ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), commands), 0);
+    } else {
+      ASSERT_TRUE(kv::test::RunClient(QStringLiteral("xdotool"), commands));
+    }
     ASSERT_TRUE(
         kv::test::RunEventLoopUntil([&] { return counter_.EndMarks() > marks; }, kWaitLimitMs));
   }
@@ -133,10 +161,10 @@ class KeyRepeatTest : public ::testing::TestWithParam<AutoRepeatRoute> {
   std::unique_ptr<kv::test::GameWindowProbe> window_;
 };
 
-TEST_P(KeyRepeatTest, EachReleaseMovesTheTankOnceHeldOrTapped) {
+TEST_F(KeyRepeatTest, EachReleaseMovesTheTankOnceHeldOrTapped) {
   ASSERT_EQ(Tank().x, 224);
   ASSERT_EQ(Tank().y, 400);
-  for (const KeyStep& step : kSteps) {
+  for (const KeyStep& step : Steps()) {
     SCOPED_TRACE(step.what);
     const int x = Tank().x;
     const int y = Tank().y;
@@ -150,14 +178,5 @@ TEST_P(KeyRepeatTest, EachReleaseMovesTheTankOnceHeldOrTapped) {
     EXPECT_EQ(Tank().y - y, step.dy);
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Routes, KeyRepeatTest,
-                         ::testing::Values(AutoRepeatRoute::ServerFlag,
-                                           AutoRepeatRoute::HeldRelease),
-                         [](const ::testing::TestParamInfo<AutoRepeatRoute>& testInfo) {
-                           return std::string(testInfo.param == AutoRepeatRoute::ServerFlag
-                                                  ? "ServerFlag"
-                                                  : "HeldRelease");
-                         });
 
 }  // namespace

@@ -121,6 +121,21 @@ inline bool IsDialog(const QString& window) {
   return std::find(atoms, atoms + count, dialog) != atoms + count;
 }
 
+// The window a dialog belongs to (WM_TRANSIENT_FOR), which desktops keep it
+// above, as an X window id; empty for a window that belongs to none.
+inline QString TransientFor(const QString& window) {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return {};
+  const XReply<xcb_get_property_reply_t> owner(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, window.toUInt(),
+                                              XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+                             nullptr),
+      &std::free);
+  if (!owner || xcb_get_property_value_length(owner.get()) != 4) return {};
+  return QString::number(*static_cast<const xcb_window_t*>(xcb_get_property_value(owner.get())));
+}
+
 // The visible windows whose title (the UTF-8 one desktops show) is exactly
 // title, as X window ids, frames of a window manager or not.
 inline QStringList VisibleWindows(const QString& title) {
