@@ -75,7 +75,9 @@ TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
     EXPECT_TRUE(about_.framePanel->contentsRect().contains(label.geometry()));
   }
-  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral("2026-12-16"));
+  // The release the build names everywhere, and the holder the licence names.
+  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral(KV_TEST_RELEASE_DATE));
+  EXPECT_EQ(about_.makerLabel->text(), QStringLiteral("The Kervandal developers"));
   const QFont title = about_.titleLabel->font();
   EXPECT_EQ(about_.titleLabel->text(), QStringLiteral("Kervandal"));
   EXPECT_EQ(about_.titleLabel->palette().color(QPalette::WindowText), kMaroon);
