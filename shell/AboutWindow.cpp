@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/Release.h"
 #include "shell/Colours.h"
 #include "shell/Fonts.h"
 
@@ -45,10 +46,13 @@ AboutWindow::AboutWindow(QWidget* parent)
   dateLabel->SetTextColor(kMaroon);
   makerLabel->move(110, 77);
   authorLabel->move(142, 102);
-  // These three texts are ours, so each label takes the size of its text.
-  dateLabel->SetCaption(QStringLiteral("2026-12-16"));
-  makerLabel->SetCaption(QStringLiteral("Kervandal Project"));
-  authorLabel->SetCaption(QStringLiteral("K. Yilmaz"));
+  // These three texts are ours, so each label takes the size of its text. The
+  // release and the copyright holder are the ones the build names everywhere.
+  // The makers and the authors are one body, the holder the licence names; the
+  // line below them says on which terms they give the game.
+  dateLabel->SetCaption(QString::fromLatin1(kv::kReleaseDate));
+  makerLabel->SetCaption(QString::fromLatin1(kv::kCopyrightHolder));
+  authorLabel->SetCaption(tr("GNU GPL 第3版以降"));
 
   okButton->setGeometry(118, 175, 64, 33);
   okButton->setDefault(true);

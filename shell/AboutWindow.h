@@ -1,5 +1,5 @@
 #pragma once
-// The About window: title, release date, maker and author.
+// The About window: title, release date, copyright holder and licence.
 
 #include <QPushButton>
 
@@ -20,8 +20,8 @@ class AboutWindow : public kv::GameDialog, public kv::PadCommandTarget {
   kv::DialogPicture* const programIcon;
   kv::DialogLabel* const titleLabel;   // title
   kv::DialogLabel* const dateLabel;    // release date
-  kv::DialogLabel* const makerLabel;   // maker
-  kv::DialogLabel* const authorLabel;  // author
+  kv::DialogLabel* const makerLabel;   // maker: the copyright holder
+  kv::DialogLabel* const authorLabel;  // below the maker: the licence
   QPushButton* const okButton;
 
   // Start and the face buttons are OK.

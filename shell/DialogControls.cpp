@@ -44,6 +44,12 @@ void DialogLabel::SetGround(Ground ground, const QColor& color) {
 void DialogLabel::SetCaption(const QString& text) {
   if (text == this->text()) return;
   setText(text);
+  // A first letter that reaches left of where it starts (the T of "The" in the
+  // game's face) would lose its edge to the label's left side, so the label
+  // keeps that much room before its text.
+  const int overhang =
+      text.isEmpty() ? 0 : std::max(0, -QFontMetrics(font()).leftBearing(text.front()));
+  setContentsMargins(overhang, 0, 0, 0);
   // adjustSize keeps the top-left corner, so the left edge stays put.
   adjustSize();
 }

@@ -5,16 +5,12 @@
 //
 // Without options the game runs as it always has. --record writes the session
 // as a kervandal-sim script as it goes; --replay plays such a recording back.
+// The command line itself is read in shell/CommandLine.cpp.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QFile>
 #include <QIcon>
 #include <QPixmap>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "platform/qt/DetectableAutoRepeat.h"
@@ -24,6 +20,7 @@
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
 #include "shell/Bell.h"
+#include "shell/CommandLine.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
@@ -35,56 +32,9 @@
 
 namespace {
 
-// What the command line asks for beyond a game: file names in the system's
-// encoding, or what is wrong with it.
-struct LaunchOptions {
-  std::optional<std::string> record;
-  std::optional<std::string> replay;
-  QString problem;
-};
-
-QCommandLineOption FileOption(const char* name, const char* description) {
-  return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description),
-                            QStringLiteral("file"));
-}
-
-// Reads the options that Qt left over. --help and an unknown option end the
-// program at once, with the parser's own text.
-LaunchOptions ParseLaunchOptions(const QApplication& app) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Drive your tanks across the bridge while shells cross the river in five lanes."));
-  parser.addHelpOption();
-  const QCommandLineOption record =
-      FileOption("record",
-                 "Write the session to <file> as it goes, as a kervandal-sim script that "
-                 "replays it; kervandal-sim --check <file> checks the replay.");
-  const QCommandLineOption replay =
-      FileOption("replay",
-                 "Play the recording <file> back in the window, at the game's pace, instead "
-                 "of playing.");
-  parser.addOptions({record, replay});
-  parser.process(app);
-
-  LaunchOptions options;
-  for (const auto& [option, file] :
-       {std::pair{&record, &options.record}, {&replay, &options.replay}}) {
-    if (!parser.isSet(*option)) continue;
-    *file = QFile::encodeName(parser.value(*option)).toStdString();
-    if ((*file)->empty()) options.problem = QStringLiteral("A file name cannot be empty.");
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    options.problem =
-        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
-  } else if (options.record && options.replay) {
-    options.problem = QStringLiteral("--record and --replay cannot be used together.");
-  }
-  return options;
-}
-
 // The game's files. A replay leaves the player's best score alone: it starts
 // from the recorded one and writes none.
-kv::SessionSetup GameFiles(const LaunchOptions& options) {
+kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
   kv::SessionSetup files = kv::ProgramFiles();
   if (options.replay) files.scoreFile.reset();
   return files;
@@ -93,6 +43,11 @@ kv::SessionSetup GameFiles(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read before the application object, which needs a display: --help,
+  // --version and a mistake are answered from a text console too.
+  const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  const kv::LaunchOptions& options = commandLine.options;
   QApplication app(argc, argv);
   // Keys act on their release, so a held key must not send releases of its
   // own: on X11 the server is asked to stop sending them.
@@ -110,14 +65,6 @@ int main(int argc, char** argv) {
   QApplication::setFont(kv::GameFont(-12));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(kv::ResourcePicture(QStringLiteral(":/pictures/icon.bmp")))));
-  const LaunchOptions options = ParseLaunchOptions(app);
-  if (!options.problem.isEmpty()) {
-    // As the parser itself reports a bad option.
-    std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") +
-                          options.problem + QLatin1Char('\n')),
-               stderr);
-    return EXIT_FAILURE;
-  }
   // A recording is read whole before any window opens, so that a bad one
   // ends the program after its error box and nothing else.
   kv::ParsedScript recording;

@@ -7,6 +7,10 @@
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
         <translation>About Kervandal</translation>
     </message>
+    <message>
+        <source>GNU GPL 第3版以降</source>
+        <translation>GNU GPL 3 or later</translation>
+    </message>
 </context>
 <context>
     <name>kv::GameWindow</name>

@@ -156,6 +156,10 @@ grep -qx 'Exec=/usr/games/kervandal' "$launcher" || fail "the launcher names ano
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$scratch/root/usr/games/kervandal-sim" |
   grep -q '"playing":true') || fail "kervandal-sim did not play from another folder"
 
+# The installed game names its release from a text console, with no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/games/kervandal" --version |
+  grep -q '^kervandal (Kervandal) ' || fail "kervandal --version did not answer without a display"
+
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $scratch/fb" "$0" --in-x "$scratch" "$deb" ||
   status=$?

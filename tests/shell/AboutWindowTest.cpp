@@ -9,12 +9,15 @@
 #include <functional>
 
 #include "shell/AboutWindow.h"
+#include "tests/shell/DialogCases.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::Closing;
+using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
-using kv::test::WhenIdle;
+using kv::test::Placement;
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
@@ -25,29 +28,19 @@ class AboutWindowTest : public ::testing::Test {
   ModalWatchdog watchdog_;
 };
 
-struct Placement {
-  const char* name;
-  QWidget* (*control)(kv::AboutWindow&);
-  QRect geometry;
-};
-
 TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 4> placements{{
-      {"framePanel", [](kv::AboutWindow& w) -> QWidget* { return w.framePanel; }, {8, 8, 277, 158}},
-      {"programIcon", [](kv::AboutWindow& w) -> QWidget* { return w.programIcon; }, {8, 8, 64, 62}},
-      {"titleLabel",
-       [](kv::AboutWindow& w) -> QWidget* { return w.titleLabel; },
-       {107, 11, 143, 20}},
-      {"okButton", [](kv::AboutWindow& w) -> QWidget* { return w.okButton; }, {118, 175, 64, 33}},
+      {"Panel1", {8, 8, 277, 158}},      // the frame
+      {"ProgramIcon", {8, 8, 64, 62}},   // in the frame
+      {"Label1", {107, 11, 143, 20}},    // the title, in the frame
+      {"OKButton", {118, 175, 64, 33}},  // OK
   }};
   EXPECT_EQ(about_.size(), QSize(294, 214));
   EXPECT_EQ(about_.minimumSize(), about_.maximumSize());
   EXPECT_EQ(about_.windowTitle(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  for (const Placement& placement : placements) {
-    EXPECT_EQ(placement.control(about_)->geometry(), placement.geometry) << placement.name;
-  }
+  kv::test::ExpectPlacements(about_, placements);
   EXPECT_EQ(about_.programIcon->Picture().size(), QSize(32, 32));
 }
 
@@ -75,7 +68,9 @@ TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
     EXPECT_TRUE(about_.framePanel->contentsRect().contains(label.geometry()));
   }
-  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral("2026-12-16"));
+  // The release the build names everywhere, and the holder the licence names.
+  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral(KV_TEST_RELEASE_DATE));
+  EXPECT_EQ(about_.makerLabel->text(), QStringLiteral("The Kervandal developers"));
   const QFont title = about_.titleLabel->font();
   EXPECT_EQ(about_.titleLabel->text(), QStringLiteral("Kervandal"));
   EXPECT_EQ(about_.titleLabel->palette().color(QPalette::WindowText), kMaroon);
@@ -99,39 +94,24 @@ TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
       << "the bevel is one pixel wide";
 }
 
-struct Closing {
-  const char* name;
-  void (*close)(kv::AboutWindow&);
-  int result;
-};
-
 TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
   const std::array<Closing, 5> closings{{
-      {"Return", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); },
+      {"Return", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Return); }, QDialog::Accepted},
+      {"Enter", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
+      {"Space", [](QDialog& w) { QTest::keyClick(ControlNamed(w, "OKButton"), Qt::Key_Space); },
        QDialog::Accepted},
-      {"Enter", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
-      {"Space", [](kv::AboutWindow& w) { QTest::keyClick(w.okButton, Qt::Key_Space); },
+      {"click", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "OKButton"), Qt::LeftButton); },
        QDialog::Accepted},
-      {"click", [](kv::AboutWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); },
-       QDialog::Accepted},
-      {"close box", [](kv::AboutWindow& w) { kv::test::RequestClose(w); }, QDialog::Rejected},
+      {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};
-  for (const Closing& closing : closings) {
-    SCOPED_TRACE(closing.name);
-    bool buttonHadFocus = false;
-    bool stayedOpenOnEscape = false;
-    WhenIdle([&] {
-      buttonHadFocus = about_.focusWidget() == about_.okButton && about_.okButton->isDefault();
-      // OK is the default button, not a cancel button: Escape does nothing.
-      QTest::keyClick(&about_, Qt::Key_Escape);
-      stayedOpenOnEscape = about_.isVisible() && QApplication::activeModalWidget() == &about_;
-      closing.close(about_);
-    });
-    EXPECT_EQ(about_.exec(), closing.result);
-    EXPECT_TRUE(buttonHadFocus);
-    EXPECT_TRUE(stayedOpenOnEscape);
-    EXPECT_FALSE(about_.isVisible());
-  }
+  kv::test::ExpectEachClosingCloses(about_, closings, [&] {
+    EXPECT_EQ(about_.focusWidget(), about_.okButton);
+    EXPECT_TRUE(about_.okButton->isDefault());
+    // OK is the default button, not a cancel button: Escape does nothing.
+    QTest::keyClick(&about_, Qt::Key_Escape);
+    EXPECT_TRUE(about_.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &about_);
+  });
   EXPECT_FALSE(watchdog_.Fired());
 }
 

@@ -18,12 +18,16 @@
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "tests/shell/DialogCases.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::Closing;
+using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
+using kv::test::Placement;
 using kv::test::WhenIdle;
 
 const QColor kTeal(0x00, 0x80, 0x80);
@@ -42,11 +46,14 @@ class HelpWindowTest : public ::testing::Test {
 };
 
 TEST_F(HelpWindowTest, ControlsLieWhereTheLayoutPutsThem) {
+  const std::array<Placement, 3> placements{{
+      {"Memo1", {8, 8, 410, 221}},     // the help text
+      {"Label1", {346, 240, 71, 29}},  // OK
+      {"Label4", {40, 238, 180, 24}},  // the title
+  }};
   EXPECT_EQ(help_.size(), QSize(427, 273));
   EXPECT_EQ(help_.minimumSize(), help_.maximumSize());
-  EXPECT_EQ(help_.helpText->geometry(), QRect(8, 8, 410, 221));
-  EXPECT_EQ(help_.okButton->geometry(), QRect(346, 240, 71, 29));
-  EXPECT_EQ(help_.titleLabel->geometry(), QRect(40, 238, 180, 24));
+  kv::test::ExpectPlacements(help_, placements);
   EXPECT_EQ(help_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_TRUE(help_.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -99,33 +106,20 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
   }
 }
 
-struct Closing {
-  const char* name;
-  void (*close)(kv::HelpWindow&);
-};
-
 TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
   const std::array<Closing, 2> closings{{
-      {"OK", [](kv::HelpWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); }},
-      {"close box", [](kv::HelpWindow& w) { kv::test::RequestClose(w); }},
+      {"OK", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "Label1"), Qt::LeftButton); }},
+      {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};
-  for (const Closing& closing : closings) {
-    SCOPED_TRACE(closing.name);
-    bool memoHadFocus = false;
-    bool stayedOpenOnKeys = false;
-    RunModal(help_, [&] {
-      memoHadFocus = help_.focusWidget() == help_.helpText;
-      // Only OK and the close box close it: Escape and Enter do not.
-      QTest::keyClick(help_.helpText, Qt::Key_Escape);
-      QTest::keyClick(help_.helpText, Qt::Key_Return);
-      QTest::keyClick(&help_, Qt::Key_Escape);
-      stayedOpenOnKeys = help_.isVisible() && QApplication::activeModalWidget() == &help_;
-      closing.close(help_);
-    });
-    EXPECT_TRUE(memoHadFocus);
-    EXPECT_TRUE(stayedOpenOnKeys);
-    EXPECT_FALSE(help_.isVisible());
-  }
+  kv::test::ExpectEachClosingCloses(help_, closings, [&] {
+    EXPECT_EQ(help_.focusWidget(), help_.helpText);
+    // Only OK and the close box close it: Escape and Enter do not.
+    QTest::keyClick(help_.helpText, Qt::Key_Escape);
+    QTest::keyClick(help_.helpText, Qt::Key_Return);
+    QTest::keyClick(&help_, Qt::Key_Escape);
+    EXPECT_TRUE(help_.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &help_);
+  });
   EXPECT_FALSE(watchdog_.Fired());
 }
 
@@ -159,21 +153,21 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   EXPECT_FALSE(watchdog_.Fired());
 }
 
-struct Placement {
+struct SecondaryWindow {
   const char* name;
   std::function<std::unique_ptr<QDialog>()> make;
 };
 
 TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
-  const std::array<Placement, 2> windows{{
+  const std::array<SecondaryWindow, 2> windows{{
       {"help", [] { return std::make_unique<kv::HelpWindow>(); }},
       {"About", [] { return std::make_unique<kv::AboutWindow>(); }},
   }};
   ModalWatchdog watchdog;
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const Placement& placement : windows) {
-    SCOPED_TRACE(placement.name);
-    const std::unique_ptr<QDialog> window = placement.make();
+  for (const SecondaryWindow& secondary : windows) {
+    SCOPED_TRACE(secondary.name);
+    const std::unique_ptr<QDialog> window = secondary.make();
     QPoint first;
     const QPoint offset(37, -21);
     RunModal(*window, [&] {

@@ -15,12 +15,16 @@
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "tests/shell/DialogCases.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::Closing;
+using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
+using kv::test::Placement;
 using kv::test::WhenIdle;
 
 const QColor kOlive(0x80, 0x80, 0x00);
@@ -46,51 +50,22 @@ class TitleScreenTest : public ::testing::Test {
   ModalWatchdog watchdog_;
 };
 
-struct Placement {
-  const char* name;
-  QWidget* (*control)(kv::TitleScreen&);
-  QRect geometry;
-  // How far the control may grow downwards to show its whole text in the
-  // face that stands in for the game's own.
-  int growth = 0;
-};
-
 TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 10> placements{{
-      {"titleShadow",
-       [](kv::TitleScreen& w) -> QWidget* { return w.titleShadow; },
-       {26, 232, 440, 80}},
-      {"title", [](kv::TitleScreen& w) -> QWidget* { return w.title; }, {25, 228, 440, 80}},
-      {"sloganTop",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganTop; },
-       {186, 327, 115, 12},
-       2},
-      {"sloganMiddle",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganMiddle; },
-       {202, 347, 85, 12},
-       2},
-      {"sloganBottom",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganBottom; },
-       {146, 371, 202, 12},
-       2},
-      {"tankPanel", [](kv::TitleScreen& w) -> QWidget* { return w.tankPanel; }, {200, 72, 80, 80}},
-      {"tankPicture", [](kv::TitleScreen& w) -> QWidget* { return w.tankPicture; }, {0, 0, 80, 80}},
-      {"commandBar",
-       [](kv::TitleScreen& w) -> QWidget* { return w.commandBar; },
-       {0, 425, 480, 30}},
-      {"gameButton", [](kv::TitleScreen& w) -> QWidget* { return w.gameButton; }, {2, 2, 77, 25}},
-      {"helpButton", [](kv::TitleScreen& w) -> QWidget* { return w.helpButton; }, {406, 2, 77, 25}},
+      {"Label2", {26, 232, 440, 80}},      // the title's shadow
+      {"Label1", {25, 228, 440, 80}},      // the title
+      {"Label3", {186, 327, 115, 12}, 2},  // the slogans, top to bottom
+      {"Label4", {202, 347, 85, 12}, 2},
+      {"Label5", {146, 371, 202, 12}, 2},
+      {"Panel2", {200, 72, 80, 80}},  // the tank's panel
+      {"Image1", {0, 0, 80, 80}},     // the tank, in its panel
+      {"Panel1", {0, 425, 480, 30}},  // the command bar
+      {"Label6", {2, 2, 77, 25}},     // GAME, in the bar
+      {"Label7", {406, 2, 77, 25}},   // HELP, in the bar
   }};
   EXPECT_EQ(title_.size(), QSize(480, 455));
   EXPECT_EQ(title_.minimumSize(), title_.maximumSize()) << "the frame must not be resizable";
-  for (const Placement& placement : placements) {
-    SCOPED_TRACE(placement.name);
-    const QRect actual = placement.control(title_)->geometry();
-    EXPECT_EQ(actual.topLeft(), placement.geometry.topLeft());
-    EXPECT_EQ(actual.width(), placement.geometry.width());
-    EXPECT_GE(actual.height(), placement.geometry.height());
-    EXPECT_LE(actual.height(), placement.geometry.height() + placement.growth);
-  }
+  kv::test::ExpectPlacements(title_, placements);
 }
 
 struct LabelLook {
@@ -180,29 +155,25 @@ TEST_F(TitleScreenTest, TitleCastsABlueShadowOneRightFourDown) {
   EXPECT_NEAR(blue.bottom() - purple.bottom(), 4, 1);
 }
 
-struct Closing {
-  const char* name;
-  void (*close)(kv::TitleScreen&);
-};
+// The ways out of the title screen into the game window.
+const std::array<Closing, 2> kIntoTheGame{{
+    {"GAME", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "Label6"), Qt::LeftButton); }},
+    {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
+}};
 
 TEST_F(TitleScreenTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
   const std::array<Closing, 3> closings{{
-      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
-      {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
-      {"GAME handler", [](kv::TitleScreen& w) { w.OnGameClicked(); }},
+      kIntoTheGame[0],
+      kIntoTheGame[1],
+      {"GAME handler", [](QDialog& w) { static_cast<kv::TitleScreen&>(w).OnGameClicked(); }},
   }};
-  for (const Closing& closing : closings) {
-    SCOPED_TRACE(closing.name);
-    bool wasOpen = false;
-    RunTitle([&] {
-      wasOpen = title_.isVisible() && QApplication::activeModalWidget() == &title_;
-      closing.close(title_);
-    });
-    EXPECT_TRUE(wasOpen);
-    EXPECT_FALSE(title_.isVisible());
+  kv::test::ExpectEachClosingCloses(title_, closings, [&] {
+    EXPECT_TRUE(title_.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &title_);
     EXPECT_FALSE(help_.isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  }
+  });
+  EXPECT_FALSE(help_.isVisible());
+  EXPECT_FALSE(watchdog_.Fired()) << "a modal window had to be closed by force";
 }
 
 TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
@@ -271,11 +242,7 @@ class TitleOverGameTest : public TitleScreenTest {
 };
 
 TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {
-  const std::array<Closing, 2> closings{{
-      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
-      {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
-  }};
-  for (const Closing& closing : closings) {
+  for (const Closing& closing : kIntoTheGame) {
     SCOPED_TRACE(closing.name);
     kv::test::GameWindowProbe game(files_, bell_);
     game.SetSecondaryWindows({&title_, &help_, nullptr});

@@ -127,8 +127,8 @@ TEST(TranslationsTest, EveryJapaneseTextHasItsEnglishOne) {
       EXPECT_EQ(english[i].second, original[i].second);
     }
   }
-  // Slogans, hints, the help text and the About caption.
-  EXPECT_EQ(translated, 9);
+  // Slogans, hints, the help text, the About caption and its licence line.
+  EXPECT_EQ(translated, 10);
 }
 
 // The numbers, arrow keys and multiplication signs of a paragraph: the

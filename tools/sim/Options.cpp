@@ -16,6 +16,7 @@ enum OptionCode : int {
   kScoreFile = 'f',
   kCheck = 'c',
   kHelp = 'H',
+  kVersion = 'V',
 };
 
 constexpr option kLongOptions[] = {
@@ -24,6 +25,7 @@ constexpr option kLongOptions[] = {
     {"score-file", required_argument, nullptr, kScoreFile},
     {"check", required_argument, nullptr, kCheck},
     {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -40,8 +42,8 @@ std::string NameOf(const char* arg) {
 // Applies one option and its value; returns what is wrong with it, if anything.
 std::optional<std::string> Apply(int code, const std::string& value, Options& options,
                                  bool& sawHiscore) {
-  if (code == kHelp) {
-    options.mode = Mode::Help;
+  if (code == kHelp || code == kVersion) {
+    options.mode = code == kHelp ? Mode::Help : Mode::Version;
     return std::nullopt;
   }
   if (code == kHiscore) {

@@ -10,8 +10,9 @@
 namespace kv::sim {
 
 // Play prints what the script asks for; Check replays a recording and compares
-// its final state with the one the recording expects; Help only says how.
-enum class Mode { Play, Check, Help };
+// its final state with the one the recording expects; Help only says how, and
+// Version which release this is.
+enum class Mode { Play, Check, Help, Version };
 
 struct Options {
   std::optional<std::string> sheet;      // the tile sheet; the working directory's otherwise
@@ -42,6 +43,7 @@ constexpr const char* kHelp =
     "  --check FILE       replay FILE, a recording of kervandal --record, and compare\n"
     "                     its final state with the \"# expect:\" line it ends with\n"
     "  --help             print this help\n"
+    "  --version          print the version, the copyright and the licence\n"
     "\n"
     "Script commands, one a line: hiscore N (the best score, only as the first\n"
     "command), tick [N], key CODE (a key release; 37-40 are the arrows), start,\n"

@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileLocations.h"
+#include "platform/Release.h"
 #include "render/TileSheet.h"
 #include "session/ReplayPlayer.h"
 #include "session/StateJson.h"
@@ -125,6 +126,10 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
   const Options& options = parsed.options;
   if (options.mode == Mode::Help) {
     out << kUsage << '\n' << kHelp;
+    return kExitDone;
+  }
+  if (options.mode == Mode::Version) {
+    out << VersionText("kervandal-sim");
     return kExitDone;
   }
   ParsedScript script;
