@@ -60,6 +60,25 @@ void GameSession::Close() {
   if (saved == Outcome::Failed) health_ = Outcome::Failed;
 }
 
+std::optional<std::string> GameSession::CloseQuietly() {
+  if (closed_) return std::nullopt;
+  closed_ = true;
+  try {
+    if (recorder_) recorder_->Finish(StateJson(*this));
+  } catch (const std::exception&) {
+    // The recording keeps its whole lines; the best score matters more.
+  }
+  recorder_.reset();
+  if (!setup_.scoreFile) return std::nullopt;
+  try {
+    SaveHiscore();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    health_ = Outcome::Failed;
+    return error.what();
+  }
+}
+
 void GameSession::Tick() {
   // The tick never yields, so the only way back in is through the error box
   // of a tick that failed; a failing tick must not stack error boxes.

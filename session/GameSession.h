@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/GameHost.h"
@@ -44,6 +45,10 @@ class GameSession final : public GameHost {
   // The close handler: releases the pictures, then writes the best score.
   // Nothing of the game runs after it.
   void Close();
+  // The close of a program that ends without its windows: finishes the
+  // recording and writes the best score, showing nothing. Returns what went
+  // wrong, if anything.
+  std::optional<std::string> CloseQuietly();
 
   void Tick();
   void KeyUp(std::uint16_t key);

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include "platform/qt/DetectableAutoRepeat.h"
 #include "session/RecordingFile.h"
+#include "session/ReplayPlayer.h"
 #include "session/ScriptParser.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
@@ -92,6 +95,11 @@ kv::SessionSetup GameFiles(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write to a pipe or socket whose reader has gone (a recording's, or the
+  // display connection's once the server has died) fails instead of ending
+  // the program unsaved; the toolkit then ends it through exit(), which still
+  // saves the best score.
+  std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);
   // Keys act on their release, so a held key must not send releases of its
   // own: on X11 the server is asked to stop sending them.
@@ -117,13 +125,18 @@ int main(int argc, char** argv) {
                stderr);
     return EXIT_FAILURE;
   }
-  // A recording is read whole before any window opens, so that a bad one
-  // ends the program after its error box and nothing else.
-  kv::ParsedScript recording;
+  // A recording is read as it plays, so that a long one starts at once. Its
+  // start is read before any window opens, so that a file that is no
+  // recording ends the program after its error box and nothing else.
+  std::optional<kv::ReplayPlayer> replay;
   if (options.replay) {
-    recording = kv::ParseScriptFile(*options.replay);
-    if (recording.error) {
-      kv::ShowErrorBox(kv::Describe(*recording.error));
+    std::optional<kv::ScriptError> error;
+    if (std::unique_ptr<std::istream> file = kv::OpenScriptFile(*options.replay, error)) {
+      replay.emplace(std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
+      error = replay->Error();
+    }
+    if (error) {
+      kv::ShowErrorBox(kv::Describe(*error));
       return EXIT_FAILURE;
     }
   }
@@ -135,7 +148,7 @@ int main(int argc, char** argv) {
   const auto gameWindow = std::make_unique<kv::GameWindow>(GameFiles(options), bell);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
   if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
-  if (options.replay) gameWindow->Replay(std::move(recording.commands));
+  if (replay) gameWindow->Replay(std::move(*replay));
   // Shown before the other three are made, which takes longer than making
   // the game window itself: the player sees the game sooner. Nothing opens
   // them before the event loop turns, and by then all of them exist.
