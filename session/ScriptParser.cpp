@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -42,8 +41,9 @@ constexpr std::array<CommandSyntax, 9> kSyntax{{
 // the input.
 constexpr std::size_t kQuotedLength = 24;
 
+constexpr std::string_view kSpace = " \t\r\n\v\f";
+
 std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
   const auto first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(kSpace);
@@ -51,9 +51,12 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
-  std::istringstream stream{std::string(text)};
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (auto start = text.find_first_not_of(kSpace); start != std::string_view::npos;) {
+    const auto end = text.find_first_of(kSpace, start);
+    words.emplace_back(text.substr(start, end - start));
+    start = end == std::string_view::npos ? end : text.find_first_not_of(kSpace, end);
+  }
   return words;
 }
 
