@@ -20,7 +20,11 @@ GameSession::GameSession(SessionSetup setup, SessionHost& host)
     : setup_(std::move(setup)), host_(host) {}
 
 void GameSession::Create() {
-  if (Run([this] { CreationSteps(); }) == Outcome::Failed) health_ = Outcome::Failed;
+  if (Run([this] { CreationSteps(); }) == Outcome::Failed) {
+    health_ = Outcome::Failed;
+  } else {
+    created_ = true;
+  }
 }
 
 void GameSession::CreationSteps() {
@@ -61,7 +65,9 @@ void GameSession::Close() {
 }
 
 std::optional<std::string> GameSession::CloseQuietly() {
-  if (closed_) return std::nullopt;
+  // A game whose creation did not end well (its error box may still be
+  // open) leaves the score file as it was, as the program does then.
+  if (closed_ || !created_) return std::nullopt;
   closed_ = true;
   try {
     if (recorder_) recorder_->Finish(StateJson(*this));

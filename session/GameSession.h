@@ -46,8 +46,8 @@ class GameSession final : public GameHost {
   // Nothing of the game runs after it.
   void Close();
   // The close of a program that ends without its windows: finishes the
-  // recording and writes the best score, showing nothing. Returns what went
-  // wrong, if anything.
+  // recording and writes the best score, showing nothing; once creation has
+  // succeeded, and only once. Returns what went wrong, if anything.
   std::optional<std::string> CloseQuietly();
 
   void Tick();
@@ -122,6 +122,7 @@ class GameSession final : public GameHost {
   FrameComposition composition_ = FrameComposition::Composed;
   Outcome health_ = Outcome::Done;
   bool closed_ = false;
+  bool created_ = false;
   bool ticking_ = false;
   std::int64_t ticks_ = 0;
   std::int64_t beeps_ = 0;

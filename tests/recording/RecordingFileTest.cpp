@@ -202,6 +202,21 @@ TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
   EXPECT_TRUE(reader.EndsAsRecording());
 }
 
+// A game whose creation failed, its error box perhaps still open when the
+// display goes, leaves the score file as it was.
+TEST(CloseAtExitTest, GameThatFailedToStartLeavesTheScoreFileAlone) {
+  TempFolder folder;
+  const std::string scoreFile = folder.File("kervandal.ini");
+  WriteWhole(scoreFile, "[Score]\nHiscore=77\n[Other]\nkept=1\n");
+  ErrorListHost host;
+  GameSession session(SessionSetup{folder.File("missing.bmp"), scoreFile, 0}, host);
+  session.Create();
+  ASSERT_EQ(host.errors.size(), 1u);
+  session.MutableState().hiscore = 5;
+  EXPECT_EQ(session.CloseQuietly(), std::nullopt);
+  EXPECT_EQ(ReadWhole(scoreFile), "[Score]\nHiscore=77\n[Other]\nkept=1\n");
+}
+
 // Without a live CloseAtExit, exit() leaves the score file alone.
 TEST(CloseAtExitTest, SessionNoLongerWatchedIsNotClosedAtExit) {
   TempFolder folder;
