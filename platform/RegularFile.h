@@ -21,7 +21,7 @@ struct RegularFileRead {
 };
 
 struct RegularFileOpen {
-  int fd = -1;  // the open file, which the caller closes; -1 when it could not be opened
+  int fd = -1;           // the open file, which the caller closes; -1 when it could not be opened
   std::size_t size = 0;  // its size when it was opened
   std::string problem;   // as in RegularFileRead
   bool missing = false;

@@ -70,8 +70,7 @@ std::string Reason(int error) {
 RecordingFile::RecordingFile(const std::string& path) : path_(FullPath(path)) {
   // O_NONBLOCK: a named pipe without a reader fails at once instead of
   // holding up the game until one comes.
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-             0666);
+  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     openProblem_ = Reason(errno);
     return;

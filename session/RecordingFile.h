@@ -10,10 +10,11 @@
 // pipe whose reader has gone is a write error (no SIGPIPE ends the program),
 // and what a slow reader has not taken yet waits in memory, up to a limit.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "session/SessionRecorder.h"
 

@@ -6,8 +6,8 @@
 // as they read it, is read a line at a time in the same small memory however
 // long it is. The game window's recordings are such scripts.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <optional>

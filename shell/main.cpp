@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
   if (options.replay) {
     std::optional<kv::ScriptError> error;
     if (std::unique_ptr<std::istream> file = kv::OpenScriptFile(*options.replay, error)) {
-      replay.emplace(std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
+      replay.emplace(
+          std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
       error = replay->Error();
     }
     if (error) {

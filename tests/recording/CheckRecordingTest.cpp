@@ -95,13 +95,14 @@ TEST(CheckRecordingTest, SpecialFilesAreRefusedAtOnceWithTheSystemsReason) {
     const std::string path = folder.File("special" + std::to_string(static_cast<int>(kind)));
     if (!MakeSpecial(kind, path)) continue;
     SCOPED_TRACE(path);
-    EXPECT_EQ(RunWithHangGuard([&] {
-                std::istringstream none;
-                const Outcome outcome = Check(path, none);
-                return outcome.status == 2 &&
-                       outcome.err.starts_with("kervandal-sim: cannot open script " + path + ": Is a");
-              }),
-              ChildEnd::Passed);
+    EXPECT_EQ(
+        RunWithHangGuard([&] {
+          std::istringstream none;
+          const Outcome outcome = Check(path, none);
+          return outcome.status == 2 &&
+                 outcome.err.starts_with("kervandal-sim: cannot open script " + path + ": Is a");
+        }),
+        ChildEnd::Passed);
   }
 }
 

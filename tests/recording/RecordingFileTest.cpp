@@ -128,8 +128,8 @@ TEST(RecordingFileTest, GameGoesOnUnrecordedAndSavesItsScoreWhenTheReaderGoes) {
 class FullDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (mount("kv-full-disk", folder_.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-              "size=64k") != 0) {
+    if (mount("kv-full-disk", folder_.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") !=
+        0) {
       GTEST_SKIP() << "cannot mount a small tmpfs for the full disk (" << std::strerror(errno)
                    << "); run the tests as root to include it";
     }

@@ -31,8 +31,7 @@ TEST(ScriptReaderTest, EndlessStreamWithoutLineEndsIsRefusedAfterOneLine) {
   EXPECT_EQ(RunWithHangGuard([] {
               EndlessStream zeros(std::string(1, '\0'));
               ScriptReader reader(zeros);
-              const bool refused = !reader.Next() && reader.Error() &&
-                                   reader.Error()->line == 1 &&
+              const bool refused = !reader.Next() && reader.Error() && reader.Error()->line == 1 &&
                                    reader.Error()->message == "the line is longer than 4096 bytes";
               EndlessStream ticks("tick 1\n");
               ScriptReader endless(ticks);
@@ -105,17 +104,21 @@ struct BadLine {
 };
 
 const BadLine kBadLines[] = {
-    {"control bytes in a command", std::string("wa\x01rp\x7f", 6), "unknown command \"wa\\x01rp\\x7f\""},
+    {"control bytes in a command", std::string("wa\x01rp\x7f", 6),
+     "unknown command \"wa\\x01rp\\x7f\""},
     {"quote and backslash", "key 3\"\\", "key code \"3\\\"\\\\\" is not a number from 0 to 65535"},
     {"long word", "tick " + std::string(4000, '9'),
      "tick count \"999999999999999999999999\"... is not a number from 0 to 2147483647"},
     {"long word of NULs", std::string(4000, '\0'),
-     "unknown command \"" + [] {
-       std::string escaped;
-       for (int i = 0; i < 24; ++i) escaped += "\\x00";
-       return escaped;
-     }() + "\"..."},
-    {"bytes past ASCII", "hiscore \xc3\xa9", "best score \"\\xc3\\xa9\" is not a 32-bit whole number"},
+     "unknown command \"" +
+         [] {
+           std::string escaped;
+           for (int i = 0; i < 24; ++i) escaped += "\\x00";
+           return escaped;
+         }() +
+         "\"..."},
+    {"bytes past ASCII", "hiscore \xc3\xa9",
+     "best score \"\\xc3\\xa9\" is not a 32-bit whole number"},
 };
 
 class BadLineTest : public ::testing::TestWithParam<BadLine> {};
@@ -143,8 +146,8 @@ TEST(OpenScriptFileTest, RefusesWhatIsNoRegularFileWithTheSystemsReason) {
     EXPECT_EQ(RunWithHangGuard([&] {
                 std::optional<ScriptError> error;
                 return !OpenScriptFile(path, error) && error &&
-                       error->message == "cannot open script " + path + ": " +
-                                             kReasons[static_cast<int>(kind)];
+                       error->message ==
+                           "cannot open script " + path + ": " + kReasons[static_cast<int>(kind)];
               }),
               ChildEnd::Passed);
   }

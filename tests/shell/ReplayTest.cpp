@@ -134,8 +134,8 @@ TEST_F(ReplayTest, BadLineFarIntoTheRecordingStopsTheReplayThereWithOneErrorBox)
   EXPECT_EQ(window.Session().Ticks(), 3);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], QStringLiteral("line 4099: unknown command \"") + QString(24, QLatin1Char('w')) +
-                          QStringLiteral("\"...."));
+  EXPECT_EQ(boxes[0], QStringLiteral("line 4099: unknown command \"") +
+                          QString(24, QLatin1Char('w')) + QStringLiteral("\"...."));
   EXPECT_EQ(window.ExitStatus(), EXIT_FAILURE);
 }
 

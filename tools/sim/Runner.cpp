@@ -116,8 +116,7 @@ int CompareStates(const std::string& recorded, GameSession& session, std::ostrea
 
 // Replays a recording as it reads it, its own state lines unwanted here, and
 // compares the state it ends in with the one it expects at its end.
-int CheckRecording(const Options& options, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int CheckRecording(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::unique_ptr<std::istream> file;
   if (options.script != "-") {
     std::optional<ScriptError> error;
