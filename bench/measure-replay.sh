@@ -9,13 +9,13 @@
 #   bench/measure-replay.sh [BUILD_DIR] [SIZE_MB] [RUNS]
 #
 # BUILD_DIR defaults to build/ (it must hold kervandal and Dax_K.bmp); SIZE_MB
-# defaults to 50, RUNS to 3. Needs Xvfb, xdotool and python3.
+# defaults to 50, RUNS to 3. Needs Xvfb and xdotool.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 size_mb=${2:-50}
 runs=${3:-3}
-for tool in Xvfb xdotool python3; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure-replay: $tool is missing" >&2; exit 2; }
 done
 
@@ -29,26 +29,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 - "$work/long.sim" "$size_mb" <<'PYTHON'
-import random, sys
-random.seed(7)
-path, size = sys.argv[1], int(sys.argv[2]) * 1000 * 1000
-keys = [38, 38, 38, 37, 39, 40]
-with open(path, "w") as out:
-    out.write("hiscore 0\nstart\n")
-    written = 0
-    while written < size:
-        lines = []
-        for _ in range(10000):
-            line = "tick %d\nkey %d\n" % (random.randint(1, 9), random.choice(keys))
-            if random.random() < 0.002:
-                line += "start\n"
-            lines.append(line)
-        chunk = "".join(lines)
-        out.write(chunk)
-        written += len(chunk)
-    out.write("# expect: {}\nstate\n")
-PYTHON
+awk -v size=$((size_mb * 1000000)) 'BEGIN {
+  srand(7)
+  split("38 38 38 37 39 40", keys, " ")
+  printf "hiscore 0\nstart\n"
+  for (written = 0; written < size; written += length(line)) {
+    line = sprintf("tick %d\nkey %d\n", 1 + int(rand() * 9), keys[1 + int(rand() * 6)])
+    if (rand() < 0.002) line = line "start\n"
+    printf "%s", line
+  }
+  printf "# expect: {}\nstate\n"
+}' >"$work/long.sim"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
