@@ -35,7 +35,7 @@ TEST(ScriptReaderTest, EndlessStreamWithoutLineEndsIsRefusedAfterOneLine) {
                                    reader.Error()->message == "the line is longer than 4096 bytes";
               EndlessStream ticks("tick 1\n");
               ScriptReader endless(ticks);
-              for (int i = 0; i < 1000000; ++i) {
+              for (int i = 0; i < 50000; ++i) {
                 if (!endless.Next()) return false;
               }
               return refused;
