@@ -1,6 +1,7 @@
 // Peak memory of reading the game's files: loading BMP files, among them one
-// whose header asks for far more pixels than its runs could fill, and reading
-// and rewriting a 50 MB settings file of empty lines. Each case runs once and
+// whose header asks for far more pixels than its runs could fill, reading
+// and rewriting a 50 MB settings file of empty lines, and reading a 50 MB
+// recording, whole and as the game window starts to replay it. Each case runs once and
 // reports the rise of the process's peak resident memory over what it held
 // before (peak_MiB) beside its goal (goal_MiB); a case over its goal is marked
 // as an error.
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,11 @@
 #include "platform/Errors.h"
 #include "platform/Image.h"
 #include "platform/ProfileFile.h"
+#include "platform/RegularFileStream.h"
+#include "session/GameSession.h"
+#include "session/HeadlessHost.h"
+#include "session/ReplayPlayer.h"
+#include "session/ScriptParser.h"
 
 namespace {
 
@@ -26,6 +33,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr double kMiB = 1024.0 * 1024.0;
+const std::string kSheet = std::string(KV_SOURCE_DIR) + "/assets/Dax_K.bmp";
 
 // A field of /proc/self/status, in bytes.
 double StatusBytes(const std::string& field) {
@@ -144,6 +152,72 @@ void BM_SettingsFile(benchmark::State& state, bool rewrite) {
   fs::remove(path);
 }
 
+// 50 MB of a recording as the game writes it: runs of ticks between arrow-key
+// releases, a START now and then.
+constexpr std::size_t kRecordingSize = 50'000'000;
+constexpr double kRecordingGoal = 8.0 * kMiB;
+
+std::string LongRecording() {
+  std::string text = "hiscore 0\nstart\n";
+  text.reserve(kRecordingSize + 100);
+  constexpr const char* kKeys[] = {"38", "38", "38", "37", "39", "40"};
+  for (unsigned i = 0; text.size() < kRecordingSize; ++i) {
+    text += "tick " + std::to_string(1 + i * 7 % 9) + "\nkey " + kKeys[i * 5 % 6] + "\n";
+    if (i % 500 == 499) text += "start\n";
+  }
+  return text + "# expect: {}\nstate\n";
+}
+
+// Every command of the recording read, as kervandal-sim --check reads it.
+void BM_ReadRecording(benchmark::State& state) {
+  const std::string path = Folder().Put("long.sim", LongRecording());
+  double peak = 0;
+  for (auto _ : state) {
+    peak = PeakRise([&path] {
+      kv::ScriptReader reader(std::make_unique<kv::RegularFileStream>(path),
+                              kv::PartialLine::Withhold);
+      while (reader.Next()) {
+      }
+      benchmark::DoNotOptimize(reader.EndsAsRecording());
+    });
+  }
+  Report(state, peak, kRecordingGoal);
+  fs::remove(path);
+}
+
+// A host that shows nothing: no error is expected.
+class QuietHost final : public kv::HeadlessHost {
+ public:
+  void ShowError(const std::string& /*message*/) override {}
+};
+
+// The replay's start as the game window makes it: the file opened, the game
+// created with its pictures, and its first 50 ticks (one second) played. The
+// pictures are the game's own; the goal is the rise the recording may add.
+void BM_StartReplay(benchmark::State& state) {
+  const std::string path = Folder().Put("long.sim", LongRecording());
+  QuietHost host;
+  kv::GameSession session(kv::SessionSetup{kSheet, std::nullopt, 0}, host);
+  session.Create();
+  double peak = 0;
+  double firstTick = 0;
+  for (auto _ : state) {
+    peak = PeakRise([&] {
+      const auto start = std::chrono::steady_clock::now();
+      kv::ReplayPlayer player(std::make_unique<kv::ScriptReader>(
+          std::make_unique<kv::RegularFileStream>(path), kv::PartialLine::Withhold));
+      player.Step(session);
+      firstTick = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      for (int i = 1; i < 50; ++i) player.Step(session);
+    });
+  }
+  state.counters["first_tick_ms"] = firstTick * 1000;
+  Report(state, peak, kRecordingGoal);
+  fs::remove(path);
+}
+
+BENCHMARK(BM_ReadRecording)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartReplay)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadBmp, TileSheet256, "sheet.bmp", [] {
   return BmpFile(256, 256, 24, 0, 0, std::string(256 * 256 * 3, 'x'));
 })->Iterations(1);

@@ -61,25 +61,48 @@ bool ReadToEnd(int fd, std::size_t expectedSize, std::string& bytes) {
 
 }  // namespace
 
-RegularFileRead ReadRegularFile(const std::string& path) {
+RegularFileOpen OpenRegularFile(const std::string& path) {
   // The kind is checked before opening, so that no device is ever opened (some
   // act on being opened) and a socket reads as what it is; and again after,
   // in case the file was swapped in between. Without O_NONBLOCK, opening a
   // named pipe would wait for a writer that may never come.
+  RegularFileOpen opened;
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return Failed(errno);
-  RegularFileRead read;
-  if (S_ISREG(info.st_mode)) {
-    const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0 || fstat(fd.Get(), &info) != 0) return Failed(errno);
-    if (S_ISREG(info.st_mode)) {
-      if (ReadToEnd(fd.Get(), static_cast<std::size_t>(info.st_size), read.bytes)) return read;
-      const int error = errno;
-      return Failed(error);
-    }
+  if (stat(path.c_str(), &info) != 0) {
+    opened.problem = std::strerror(errno);
+    opened.missing = errno == ENOENT;
+    return opened;
   }
-  read.problem = KindProblem(info.st_mode);
-  return read;
+  if (S_ISREG(info.st_mode)) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &info) != 0) {
+      const int error = errno;
+      if (fd >= 0) close(fd);
+      opened.problem = std::strerror(error);
+      opened.missing = error == ENOENT;
+      return opened;
+    }
+    if (S_ISREG(info.st_mode)) {
+      opened.fd = fd;
+      opened.size = static_cast<std::size_t>(info.st_size);
+      return opened;
+    }
+    close(fd);
+  }
+  opened.problem = KindProblem(info.st_mode);
+  return opened;
+}
+
+RegularFileRead ReadRegularFile(const std::string& path) {
+  const RegularFileOpen opened = OpenRegularFile(path);
+  RegularFileRead read;
+  read.problem = opened.problem;
+  read.missing = opened.missing;
+  if (opened.fd < 0) return read;
+  const Descriptor fd(opened.fd);
+  if (ReadToEnd(fd.Get(), opened.size, read.bytes)) return read;
+  const int error = errno;
+  return Failed(error);
 }
 
 }  // namespace kv

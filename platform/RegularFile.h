@@ -4,6 +4,7 @@
 // a device or a folder in their place is refused at once instead of holding the
 // game up or feeding it endless bytes.
 
+#include <cstddef>
 #include <string>
 
 namespace kv {
@@ -18,6 +19,17 @@ struct RegularFileRead {
 
   bool Ok() const { return problem.empty(); }
 };
+
+struct RegularFileOpen {
+  int fd = -1;           // the open file, which the caller closes; -1 when it could not be opened
+  std::size_t size = 0;  // its size when it was opened
+  std::string problem;   // as in RegularFileRead
+  bool missing = false;
+};
+
+// Opens path for reading as ReadRegularFile does, for a caller that reads it
+// a piece at a time.
+RegularFileOpen OpenRegularFile(const std::string& path);
 
 // Opens path without blocking (a symbolic link to a regular file is fine),
 // checks that it is a regular file and reads it whole, holding only its bytes.

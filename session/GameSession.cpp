@@ -20,7 +20,11 @@ GameSession::GameSession(SessionSetup setup, SessionHost& host)
     : setup_(std::move(setup)), host_(host) {}
 
 void GameSession::Create() {
-  if (Run([this] { CreationSteps(); }) == Outcome::Failed) health_ = Outcome::Failed;
+  if (Run([this] { CreationSteps(); }) == Outcome::Failed) {
+    health_ = Outcome::Failed;
+  } else {
+    created_ = true;
+  }
 }
 
 void GameSession::CreationSteps() {
@@ -58,6 +62,27 @@ void GameSession::Close() {
     if (setup_.scoreFile) SaveHiscore();
   });
   if (saved == Outcome::Failed) health_ = Outcome::Failed;
+}
+
+std::optional<std::string> GameSession::CloseQuietly() {
+  // A game whose creation did not end well (its error box may still be
+  // open) leaves the score file as it was, as the program does then.
+  if (closed_ || !created_) return std::nullopt;
+  closed_ = true;
+  try {
+    if (recorder_) recorder_->Finish(StateJson(*this));
+  } catch (const std::exception&) {
+    // The recording keeps its whole lines; the best score matters more.
+  }
+  recorder_.reset();
+  if (!setup_.scoreFile) return std::nullopt;
+  try {
+    SaveHiscore();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    health_ = Outcome::Failed;
+    return error.what();
+  }
 }
 
 void GameSession::Tick() {

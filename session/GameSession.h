@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/GameHost.h"
@@ -44,6 +45,10 @@ class GameSession final : public GameHost {
   // The close handler: releases the pictures, then writes the best score.
   // Nothing of the game runs after it.
   void Close();
+  // The close of a program that ends without its windows: finishes the
+  // recording and writes the best score, showing nothing; once creation has
+  // succeeded, and only once. Returns what went wrong, if anything.
+  std::optional<std::string> CloseQuietly();
 
   void Tick();
   void KeyUp(std::uint16_t key);
@@ -117,6 +122,7 @@ class GameSession final : public GameHost {
   FrameComposition composition_ = FrameComposition::Composed;
   Outcome health_ = Outcome::Done;
   bool closed_ = false;
+  bool created_ = false;
   bool ticking_ = false;
   std::int64_t ticks_ = 0;
   std::int64_t beeps_ = 0;

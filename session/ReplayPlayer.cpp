@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/ReplayPlayer.h"
 
+#include <utility>
+
 namespace kv {
 
 bool PlayCommand(const Command& command, GameSession& session) {
@@ -28,6 +30,34 @@ bool PlayCommand(const Command& command, GameSession& session) {
   return false;
 }
 
+ReplayPlayer::ReplayPlayer(std::vector<Command> commands) : commands_(std::move(commands)) {
+  current_ = Fetch();
+}
+
+ReplayPlayer::ReplayPlayer(std::unique_ptr<ScriptReader> reader) : reader_(std::move(reader)) {
+  while (ahead_.size() < kReadAhead) {
+    std::optional<Command> command = reader_->Next();
+    if (!command) break;
+    ahead_.push_back(std::move(*command));
+  }
+  current_ = Fetch();
+}
+
+std::optional<Command> ReplayPlayer::Fetch() {
+  if (!ahead_.empty()) {
+    Command command = std::move(ahead_.front());
+    ahead_.pop_front();
+    return command;
+  }
+  if (reader_) return reader_->Next();
+  if (next_ == commands_.size()) return std::nullopt;
+  return commands_[next_++];
+}
+
+std::optional<ScriptError> ReplayPlayer::Error() const {
+  return reader_ ? reader_->Error() : std::nullopt;
+}
+
 void ReplayPlayer::Step(GameSession& session) {
   RunUpToTick(session);
   if (Finished()) return;
@@ -37,12 +67,11 @@ void ReplayPlayer::Step(GameSession& session) {
 }
 
 void ReplayPlayer::RunUpToTick(GameSession& session) {
-  for (; next_ < commands_.size(); ++next_, ticksRun_ = 0) {
-    const Command& command = commands_[next_];
-    if (command.kind == CommandKind::Tick) {
-      if (ticksRun_ < command.number) return;
+  for (; current_; current_ = Fetch(), ticksRun_ = 0) {
+    if (current_->kind == CommandKind::Tick) {
+      if (ticksRun_ < current_->number) return;
     } else {
-      PlayCommand(command, session);
+      PlayCommand(*current_, session);
     }
   }
 }

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string_view>
+#include <utility>
+
+#include "platform/RegularFileStream.h"
 
 namespace kv {
 
@@ -35,18 +37,26 @@ constexpr std::array<CommandSyntax, 9> kSyntax{{
     {"frame", CommandKind::Frame, 1, 1, "a file name"},
 }};
 
-std::string Trim(const std::string& text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
+// The most of a bad word that an error quotes, so that no message grows with
+// the input.
+constexpr std::size_t kQuotedLength = 24;
+
+constexpr std::string_view kSpace = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(kSpace);
   return text.substr(first, last - first + 1);
 }
 
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::istringstream stream(text);
+std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (auto start = text.find_first_not_of(kSpace); start != std::string_view::npos;) {
+    const auto end = text.find_first_of(kSpace, start);
+    words.emplace_back(text.substr(start, end - start));
+    start = end == std::string_view::npos ? end : text.find_first_not_of(kSpace, end);
+  }
   return words;
 }
 
@@ -65,19 +75,19 @@ std::optional<std::string> ReadArgument(const std::string& word, Command& comman
         command.number = *count;
         return std::nullopt;
       }
-      return "tick count \"" + word + "\" is not a number from 0 to 2147483647";
+      return "tick count " + Quoted(word, kQuotedLength) + " is not a number from 0 to 2147483647";
     case CommandKind::Key:
       if (auto code = ParseCount(word, kMaxKey)) {
         command.number = *code;
         return std::nullopt;
       }
-      return "key code \"" + word + "\" is not a number from 0 to 65535";
+      return "key code " + Quoted(word, kQuotedLength) + " is not a number from 0 to 65535";
     case CommandKind::Hiscore:
       if (auto score = ParseInt32(word)) {
         command.number = *score;
         return std::nullopt;
       }
-      return "best score \"" + word + "\" is not a 32-bit whole number";
+      return "best score " + Quoted(word, kQuotedLength) + " is not a 32-bit whole number";
     default:
       command.path = word;
       return std::nullopt;
@@ -87,7 +97,7 @@ std::optional<std::string> ReadArgument(const std::string& word, Command& comman
 // Parses one non-blank, non-comment line.
 std::optional<std::string> ParseLine(const std::vector<std::string>& words, Command& command) {
   const CommandSyntax* syntax = FindSyntax(words.front());
-  if (syntax == nullptr) return "unknown command \"" + words.front() + "\"";
+  if (syntax == nullptr) return "unknown command " + Quoted(words.front(), kQuotedLength);
   command.kind = syntax->kind;
   command.number = syntax->kind == CommandKind::Tick ? 1 : 0;
   const int args = static_cast<int>(words.size()) - 1;
@@ -132,32 +142,119 @@ std::string Describe(const ScriptError& error) {
   return "line " + std::to_string(error.line) + ": " + error.message;
 }
 
-ParsedScript ParseScript(std::istream& in) {
-  ParsedScript result;
-  int lineNumber = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++lineNumber;
-    const std::string line = Trim(raw);
-    if (line.starts_with(kExpectComment)) result.expectedState = line.substr(kExpectComment.size());
+std::string Printable(std::string_view text, std::size_t limit, std::string_view alsoEscaped) {
+  std::string out;
+  for (const char c : text.substr(0, limit)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (alsoEscaped.find(c) != std::string_view::npos) {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    }
+  }
+  if (text.size() > limit) out += "...";
+  return out;
+}
+
+std::string Quoted(std::string_view text, std::size_t limit) {
+  const std::string inner = Printable(text.substr(0, limit), limit, "\"\\");
+  return "\"" + inner + "\"" + (text.size() > limit ? "..." : "");
+}
+
+ScriptReader::ScriptReader(std::istream& in, PartialLine partialLine)
+    : in_(in), partialLine_(partialLine) {}
+
+ScriptReader::ScriptReader(std::unique_ptr<std::istream> in, PartialLine partialLine)
+    : owned_(std::move(in)), in_(*owned_), partialLine_(partialLine) {}
+
+ScriptReader::LineEnd ScriptReader::ReadLine() {
+  // One byte more than a line may hold: a line that fills it is too long.
+  in_.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
+  const auto got = static_cast<std::size_t>(in_.gcount());
+  if (in_.eof()) {
+    lineLength_ = got;
+    return got == 0 ? LineEnd::None : LineEnd::Cut;
+  }
+  if (in_.fail()) return got == 0 ? LineEnd::None : LineEnd::TooLong;
+  lineLength_ = got - 1;  // the newline was read but not kept
+  return LineEnd::Newline;
+}
+
+std::optional<Command> ScriptReader::Next() {
+  while (!ended_) {
+    const LineEnd end = ReadLine();
+    if (end == LineEnd::None) break;
+    ++lines_;
+    if (end == LineEnd::TooLong) {
+      return Fail("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+    }
+    if (end == LineEnd::Cut) {
+      ended_ = true;
+      cutLine_ = lines_;
+      if (partialLine_ == PartialLine::Withhold) break;
+    }
+    const std::string_view line = Trim(std::string_view(line_.data(), lineLength_));
+    if (line.starts_with(kExpectComment)) {
+      expectedState_ = std::string(line.substr(kExpectComment.size()));
+      recordingEnd_ = RecordingEnd::Expected;
+    }
     if (line.empty() || line.front() == '#') continue;
     Command command;
-    command.line = lineNumber;
+    command.line = lines_;
     std::optional<std::string> problem = ParseLine(SplitWords(line), command);
     // The best score replaces the one loaded at creation, before anything
     // has run that could read it.
-    if (!problem && command.kind == CommandKind::Hiscore && !result.commands.empty()) {
+    if (!problem && command.kind == CommandKind::Hiscore && commands_ > 0) {
       problem = "hiscore must come before every other command";
     }
-    if (problem) return ParsedScript{{}, ScriptError{lineNumber, *problem}, std::nullopt};
-    result.commands.push_back(std::move(command));
+    if (problem) return Fail(*problem);
+    ++commands_;
+    recordingEnd_ = recordingEnd_ == RecordingEnd::Expected && command.kind == CommandKind::State
+                        ? RecordingEnd::StateAfterExpected
+                        : RecordingEnd::Open;
+    return command;
   }
+  ended_ = true;
+  return std::nullopt;
+}
+
+std::optional<Command> ScriptReader::Fail(std::string message) {
+  error_ = ScriptError{lines_, std::move(message)};
+  ended_ = true;
+  return std::nullopt;
+}
+
+bool ScriptReader::EndsAsRecording() const {
+  return ended_ && !error_ && cutLine_ == 0 && recordingEnd_ == RecordingEnd::StateAfterExpected;
+}
+
+ParsedScript ParseScript(std::istream& in) {
+  ScriptReader reader(in);
+  ParsedScript result;
+  while (std::optional<Command> command = reader.Next()) result.commands.push_back(*command);
+  if (reader.Error()) return ParsedScript{{}, reader.Error(), std::nullopt};
+  result.expectedState = reader.ExpectedState();
   return result;
 }
 
+std::unique_ptr<std::istream> OpenScriptFile(const std::string& path,
+                                             std::optional<ScriptError>& error) {
+  auto file = std::make_unique<RegularFileStream>(path);
+  if (file->Problem().empty()) return file;
+  error = ScriptError{0, "cannot open script " + path + ": " + file->Problem()};
+  return nullptr;
+}
+
 ParsedScript ParseScriptFile(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return ParsedScript{{}, ScriptError{0, "cannot open script " + path}, std::nullopt};
-  return ParseScript(file);
+  std::optional<ScriptError> error;
+  const std::unique_ptr<std::istream> file = OpenScriptFile(path, error);
+  if (!file) return ParsedScript{{}, error, std::nullopt};
+  return ParseScript(*file);
 }
 
 }  // namespace kv

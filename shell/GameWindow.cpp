@@ -116,7 +116,11 @@ void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
 }
 
 void GameWindow::Replay(std::vector<kv::Command> recording) {
-  player_.emplace(std::move(recording));
+  Replay(kv::ReplayPlayer(std::move(recording)));
+}
+
+void GameWindow::Replay(kv::ReplayPlayer player) {
+  player_.emplace(std::move(player));
   // The game's name stays Latin in every language, and so does this caption.
   setWindowTitle(tr("Kervandal - replay"));
   // A replay shows the game from its creation on; the title screen would
@@ -125,7 +129,8 @@ void GameWindow::Replay(std::vector<kv::Command> recording) {
 }
 
 int GameWindow::ExitStatus() const {
-  return session_.Health() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+  const bool failed = session_.Health() == kv::Outcome::Failed || replayFailed_;
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void GameWindow::BuildControls() {
@@ -240,7 +245,13 @@ void GameWindow::OnTick() {
     return;
   }
   player_->Step(session_);
-  if (player_->Finished()) tickTimer_->stop();
+  if (!player_->Finished()) return;
+  tickTimer_->stop();
+  // The frame before the bad line stays under the error box.
+  if (const std::optional<kv::ScriptError> error = player_->Error()) {
+    replayFailed_ = true;
+    ShowError(kv::Describe(*error));
+  }
 }
 
 void GameWindow::OnKeyReleased(std::uint16_t key) {

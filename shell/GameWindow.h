@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "session/CloseAtExit.h"
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptParser.h"
@@ -62,9 +63,12 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // the last frame stays. No title screen opens, and no key release or START
   // of the player reaches the game.
   void Replay(std::vector<kv::Command> recording);
+  // The same, for a recording read as it plays. A bad line that it reaches
+  // stops the replay there, with the error box, and the program then fails.
+  void Replay(kv::ReplayPlayer player);
 
-  // EXIT_SUCCESS, or EXIT_FAILURE once creation or the score file's write at
-  // close has failed: the program then ends with that status.
+  // EXIT_SUCCESS, or EXIT_FAILURE once creation, the score file's write at
+  // close or the replay has failed: the program then ends with that status.
   int ExitStatus() const;
 
  protected:
@@ -115,7 +119,10 @@ class GameWindow : public QWidget, public kv::SessionHost {
   QRegion Uncovered(const kv::Rect& area) const;
 
   kv::GameSession session_;
+  // The best score is saved even when the toolkit ends the program itself.
+  kv::CloseAtExit closeAtExit_{session_};
   std::optional<kv::ReplayPlayer> player_;
+  bool replayFailed_ = false;
   kv::Bell& bell_;
   SecondaryWindows windows_;
   kv::Gamepads* gamepads_ = nullptr;

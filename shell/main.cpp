@@ -9,13 +9,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <csignal>
 #include <cstdlib>
+#include <istream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/qt/Gamepads.h"
 #include "session/RecordingFile.h"
+#include "session/ReplayPlayer.h"
 #include "session/ScriptParser.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
@@ -48,6 +52,11 @@ int main(int argc, char** argv) {
   const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   const kv::LaunchOptions& options = commandLine.options;
+  // A write to a pipe or socket whose reader has gone (a recording's, or the
+  // display connection's once the server has died) fails instead of ending
+  // the program unsaved; the toolkit then ends it through exit(), which still
+  // saves the best score.
+  std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);
   // Keys act on their release, so a held key must not send releases of its
   // own: on X11 the server is asked to stop sending them.
@@ -65,13 +74,19 @@ int main(int argc, char** argv) {
   QApplication::setFont(kv::GameFont(-12));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(kv::ResourcePicture(QStringLiteral(":/pictures/icon.bmp")))));
-  // A recording is read whole before any window opens, so that a bad one
-  // ends the program after its error box and nothing else.
-  kv::ParsedScript recording;
+  // A recording is read as it plays, so that a long one starts at once. Its
+  // start is read before any window opens, so that a file that is no
+  // recording ends the program after its error box and nothing else.
+  std::optional<kv::ReplayPlayer> replay;
   if (options.replay) {
-    recording = kv::ParseScriptFile(*options.replay);
-    if (recording.error) {
-      kv::ShowErrorBox(kv::Describe(*recording.error));
+    std::optional<kv::ScriptError> error;
+    if (std::unique_ptr<std::istream> file = kv::OpenScriptFile(*options.replay, error)) {
+      replay.emplace(
+          std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
+      error = replay->Error();
+    }
+    if (error) {
+      kv::ShowErrorBox(kv::Describe(*error));
       return EXIT_FAILURE;
     }
   }
@@ -83,7 +98,7 @@ int main(int argc, char** argv) {
   const auto gameWindow = std::make_unique<kv::GameWindow>(GameFiles(options), bell);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
   if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
-  if (options.replay) gameWindow->Replay(std::move(recording.commands));
+  if (replay) gameWindow->Replay(std::move(*replay));
   // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
   // game is played with the keys alone.
   kv::Gamepads gamepads;

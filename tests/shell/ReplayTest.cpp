@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -13,12 +14,14 @@
 #include <string>
 
 #include "platform/Bmp.h"
+#include "session/ReplayPlayer.h"
 #include "session/ScriptParser.h"
 #include "session/StateJson.h"
 #include "shell/TitleScreen.h"
 #include "tests/MemorySink.h"
 #include "tests/TempFolder.h"
 #include "tests/shell/GameWindowProbe.h"
+#include "tests/shell/ModalWindows.h"
 #include "tests/sim/SimProcess.h"
 
 namespace {
@@ -105,6 +108,35 @@ TEST_F(ReplayTest, ReplayEndsWithTheRunnersStateAndFramePixelForPixel) {
   const std::int64_t ticks = window.Session().Ticks();
   QTest::qWait(100);
   EXPECT_EQ(window.Session().Ticks(), ticks);
+}
+
+// A recording is read as it plays: a bad line further in than what is read
+// before the window opens stops the replay there, with one error box that
+// quotes only a short part of it, and the program is to fail.
+TEST_F(ReplayTest, BadLineFarIntoTheRecordingStopsTheReplayThereWithOneErrorBox) {
+  std::string recording = "hiscore 0\n";
+  for (std::size_t i = 0; i < kv::ReplayPlayer::kReadAhead; ++i) recording += "tick 0\n";
+  recording += "tick 3\n" + std::string(1000, 'w') + " 5\ntick 5\n";
+  files_.scoreFile.reset();
+  GameWindowProbe window(files_, bell_);
+  kv::ReplayPlayer player(std::make_unique<kv::ScriptReader>(
+      std::make_unique<std::istringstream>(recording), kv::PartialLine::Withhold));
+  ASSERT_FALSE(player.Error());
+  window.Replay(std::move(player));
+  std::vector<QString> boxes;
+  kv::test::WhenModal([&boxes](QDialog& box) {
+    boxes.push_back(static_cast<QMessageBox&>(box).text());
+    box.done(0);
+  });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.TickTimer()->isActive(); }, kWaitLimitMs));
+  QTest::qWait(100);
+  EXPECT_EQ(window.Session().Ticks(), 3);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], QStringLiteral("line 4099: unknown command \"") +
+                          QString(24, QLatin1Char('w')) + QStringLiteral("\"...."));
+  EXPECT_EQ(window.ExitStatus(), EXIT_FAILURE);
 }
 
 // What the player did in the window, and nothing else: an auto-repeated

@@ -52,6 +52,7 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done, or the checked replay ended as recorded; 1 the sheet did\n"
     "not load, a write failed, or the checked replay differs (then both state lines\n"
-    "are printed after the first field that differs); 2 a bad command line or script.\n";
+    "are printed after the first field that differs); 2 a bad command line or script,\n"
+    "or a recording cut off before its end.\n";
 
 }  // namespace kv::sim

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
@@ -21,6 +23,9 @@
 namespace kv::sim {
 
 namespace {
+
+// The most of a field's name that a difference shows.
+constexpr std::size_t kShownFieldLength = 80;
 
 // Runs one command; a command that cannot do its work says why on err.
 int RunCommand(const Command& command, GameSession& session, std::ostream& out, std::ostream& err) {
@@ -51,38 +56,6 @@ int RunCommand(const Command& command, GameSession& session, std::ostream& out, 
   return kExitDone;
 }
 
-// The script, or the exit status of a script that cannot be used.
-int ReadScript(const Options& options, std::istream& in, std::ostream& err, ParsedScript& script) {
-  script = options.script == "-" ? ParseScript(in) : ParseScriptFile(options.script);
-  if (script.error) {
-    // A file that cannot be opened is the command line's fault; a bad line
-    // is named by its number alone.
-    err << (script.error->line == 0 ? "kervandal-sim: " : "") << Describe(*script.error) << '\n';
-    return kExitUsage;
-  }
-  if (options.mode == Mode::Check && !script.expectedState) {
-    err << "kervandal-sim: " << options.script << " holds no \"# expect:\" line to check against\n";
-    return kExitUsage;
-  }
-  return kExitDone;
-}
-
-// Replays a recording, whose own state lines are not wanted here, and
-// compares the state it ends in with the one it expects.
-int CheckReplay(const ParsedScript& recording, GameSession& session, std::ostream& out,
-                std::ostream& err) {
-  std::ostringstream unwanted;
-  if (int status = RunCommands(recording.commands, session, unwanted, err); status != kExitDone) {
-    return status;
-  }
-  const std::string& recorded = *recording.expectedState;
-  const std::string replayed = StateJson(session);
-  if (replayed == recorded) return kExitDone;
-  out << "the replay differs from the recording in " << FirstDifference(recorded, replayed)
-      << "\nrecorded: " << recorded << "\nreplayed: " << replayed << '\n';
-  return kExitFailed;
-}
-
 // Where the session finds its files: the sheet named by --sheet, as a full
 // path, or as the game finds it (the working directory's, else the installed
 // one); the score file, or the starting best score.
@@ -98,6 +71,82 @@ SessionSetup SetupFor(const Options& options) {
   setup.scoreFile = options.scoreFile;
   setup.startingHiscore = options.hiscore;
   return setup;
+}
+
+// The script, or the exit status of a script that cannot be used.
+int ReadScript(const Options& options, std::istream& in, std::ostream& err, ParsedScript& script) {
+  script = options.script == "-" ? ParseScript(in) : ParseScriptFile(options.script);
+  if (script.error) {
+    // A file that cannot be opened is the command line's fault; a bad line
+    // is named by its number alone.
+    err << (script.error->line == 0 ? "kervandal-sim: " : "") << Describe(*script.error) << '\n';
+    return kExitUsage;
+  }
+  return kExitDone;
+}
+
+// Why a recording read to its end cannot be checked, if it cannot: its
+// writing stopped before the end that the game writes last.
+std::optional<std::string> Unfinished(const ScriptReader& recording, const std::string& name) {
+  if (recording.CutLine() != 0) {
+    return name + " was cut off: its line " + std::to_string(recording.CutLine()) +
+           " has no line end";
+  }
+  if (!recording.ExpectedState()) {
+    return name + " holds no \"# expect:\" line to check against: it is no recording, or was " +
+           "cut off after line " + std::to_string(recording.Lines());
+  }
+  if (!recording.EndsAsRecording()) {
+    return name + " does not end with its \"# expect:\" line and a state command: it was cut " +
+           "off after line " + std::to_string(recording.Lines());
+  }
+  return std::nullopt;
+}
+
+// Compares the state a whole replay ended in with the one it expects.
+int CompareStates(const std::string& recorded, GameSession& session, std::ostream& out) {
+  const std::string replayed = StateJson(session);
+  if (replayed == recorded) return kExitDone;
+  // The recorded line is the file's: only a printable part of it is shown.
+  out << "the replay differs from the recording in "
+      << Printable(FirstDifference(recorded, replayed), kShownFieldLength)
+      << "\nrecorded: " << Printable(recorded, ScriptReader::kMaxLineLength)
+      << "\nreplayed: " << replayed << '\n';
+  return kExitFailed;
+}
+
+// Replays a recording as it reads it, its own state lines unwanted here, and
+// compares the state it ends in with the one it expects at its end.
+int CheckRecording(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<std::istream> file;
+  if (options.script != "-") {
+    std::optional<ScriptError> error;
+    file = OpenScriptFile(options.script, error);
+    if (!file) {
+      err << "kervandal-sim: " << Describe(*error) << '\n';
+      return kExitUsage;
+    }
+  }
+  ScriptReader recording(file ? *file : in, PartialLine::Withhold);
+  SimHost host(err);
+  GameSession session(SetupFor(options), host);
+  session.Create();
+  if (session.Health() == Outcome::Failed) return kExitFailed;
+  std::ostream unwanted(nullptr);
+  while (const std::optional<Command> command = recording.Next()) {
+    if (int status = RunCommands({*command}, session, unwanted, err); status != kExitDone) {
+      return status;
+    }
+  }
+  if (recording.Error()) {
+    err << Describe(*recording.Error()) << '\n';
+    return kExitUsage;
+  }
+  if (const std::optional<std::string> problem = Unfinished(recording, options.script)) {
+    err << "kervandal-sim: " << *problem << '\n';
+    return kExitUsage;
+  }
+  return CompareStates(*recording.ExpectedState(), session, out);
 }
 
 }  // namespace
@@ -132,13 +181,13 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     out << VersionText("kervandal-sim");
     return kExitDone;
   }
+  if (options.mode == Mode::Check) return CheckRecording(options, in, out, err);
   ParsedScript script;
   if (int status = ReadScript(options, in, err, script); status != kExitDone) return status;
   SimHost host(err);
   GameSession session(SetupFor(options), host);
   session.Create();
   if (session.Health() == Outcome::Failed) return kExitFailed;
-  if (options.mode == Mode::Check) return CheckReplay(script, session, out, err);
   return RunCommands(script.commands, session, out, err);
 }
 
