@@ -172,12 +172,13 @@ std::uint32_t FileDataOffset(std::span<const std::uint8_t> bytes) {
          (std::uint32_t{bytes[12]} << 16) | (std::uint32_t{bytes[13]} << 24);
 }
 
-// The colour table, always 256 entries long: entries the file does not give
-// stay black, so any index a pixel holds is a valid position.
+// The colour table as picture pixels, always 256 entries long: entries the
+// file does not give stay black, so any index a pixel holds is a valid position.
 using Palette = std::array<Rgb, 256>;
 
 Palette ReadPalette(ByteReader& in, const Header& h) {
-  Palette palette{};
+  Palette palette;
+  palette.fill(OpaquePixel(rgb::kBlack));
   std::uint64_t count = h.colorsUsed;
   if (h.os2 || count == 0) count = h.bitCount <= 8 ? (1u << h.bitCount) : 0;
   const std::uint64_t entrySize = h.os2 ? 3 : 4;
@@ -185,7 +186,7 @@ Palette ReadPalette(ByteReader& in, const Header& h) {
   const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(count, 256));
   for (std::size_t i = 0; i < kept; ++i) {
     const auto* e = table.data() + i * entrySize;
-    palette[i] = MakeRgb(e[2], e[1], e[0]);
+    palette[i] = OpaquePixel(MakeRgb(e[2], e[1], e[0]));
   }
   return palette;
 }
@@ -218,7 +219,7 @@ void DecodeIndexedRow(const std::uint8_t* src, Rgb* dst, int width, int bitCount
 }
 
 void DecodeRgb24Row(const std::uint8_t* src, Rgb* dst, int width) {
-  for (int x = 0; x < width; ++x, src += 3) dst[x] = MakeRgb(src[2], src[1], src[0]);
+  for (int x = 0; x < width; ++x, src += 3) dst[x] = OpaquePixel(MakeRgb(src[2], src[1], src[0]));
 }
 
 struct ChannelSet {
@@ -231,7 +232,7 @@ void DecodeMaskedRow(const std::uint8_t* src, Rgb* dst, int width, int bitCount,
   for (int x = 0; x < width; ++x, src += step) {
     std::uint32_t v = std::uint32_t{src[0]} | (std::uint32_t{src[1]} << 8);
     if (step == 4) v |= (std::uint32_t{src[2]} << 16) | (std::uint32_t{src[3]} << 24);
-    dst[x] = (c.red.Of(v) << 16) | (c.green.Of(v) << 8) | c.blue.Of(v);
+    dst[x] = OpaquePixel((c.red.Of(v) << 16) | (c.green.Of(v) << 8) | c.blue.Of(v));
   }
 }
 

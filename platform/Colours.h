@@ -8,9 +8,18 @@
 
 namespace kv {
 
-// 0x00RRGGBB. The top byte is always zero, so white has every colour bit set
-// and the bitwise copy modes combine colours as the game's masking expects.
+// A colour, 0x00RRGGBB.
 using Rgb = std::uint32_t;
+
+// A picture holds each pixel as its colour with the top byte all ones,
+// 0xFFRRGGBB: a window system's 32-bit surface reads that byte as opacity (Qt's
+// RGB32 format requires it to be 0xFF, and a Wayland compositor blends the
+// desktop into a pixel whose byte is lower). The copy modes keep it without
+// a step of their own: OR and AND of two opaque pixels are opaque, ~S | D is
+// as opaque as D, and white still has every colour bit set for the masking.
+constexpr Rgb kOpaque = 0xFF000000;
+constexpr Rgb OpaquePixel(Rgb colour) { return colour | kOpaque; }
+constexpr Rgb ColourOf(Rgb pixel) { return pixel & ~kOpaque; }
 
 constexpr Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return (Rgb{r} << 16) | (Rgb{g} << 8) | Rgb{b};

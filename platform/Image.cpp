@@ -113,10 +113,11 @@ Image::Image(int width, int height) { SetSize(width, height); }
 void Image::SetSize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), rgb::kBlack);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                 OpaquePixel(rgb::kBlack));
 }
 
-void Image::Fill(Rgb c) { std::fill(pixels_.begin(), pixels_.end(), c & 0xFFFFFF); }
+void Image::Fill(Rgb c) { std::fill(pixels_.begin(), pixels_.end(), OpaquePixel(c)); }
 
 void Image::CopyRect(const Rect& dst, const Image& src, const Rect& srcRect) {
   const Span2D s = ClipCopy(dst, *this, srcRect, src);
@@ -132,7 +133,8 @@ void Image::CopyRect(const Rect& dst, const Image& src, const Rect& srcRect) {
       CopyRows(*this, src, s, [](Rgb a, Rgb b) { return a & b; });
       break;
     case CopyMode::MergePaint:
-      CopyRows(*this, src, s, [](Rgb a, Rgb b) { return (~a | b) & 0xFFFFFF; });
+      // The destination's opaque top byte survives the OR.
+      CopyRows(*this, src, s, [](Rgb a, Rgb b) { return ~a | b; });
       break;
   }
 }
@@ -140,7 +142,7 @@ void Image::CopyRect(const Rect& dst, const Image& src, const Rect& srcRect) {
 void Image::BrushCopy(const Rect& dst, const Image& src, const Rect& srcRect, Rgb colour) {
   const Span2D s = ClipCopy(dst, *this, srcRect, src);
   if (s.width <= 0 || s.height <= 0) return;
-  const Rgb key = colour & 0xFFFFFF;
+  const Rgb key = OpaquePixel(colour);
   const Rgb brush = brush_;
   CopyRows(*this, src, s, [key, brush](Rgb a, Rgb) { return a == key ? brush : a; });
 }

@@ -39,8 +39,11 @@ class Image {
   int Height() const { return height_; }
   bool Empty() const { return pixels_.empty(); }
 
-  Rgb Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-  void SetPixel(int x, int y, Rgb c) { pixels_[Index(x, y)] = c & 0xFFFFFF; }
+  // The colour at (x, y), 0x00RRGGBB.
+  Rgb Pixel(int x, int y) const { return ColourOf(pixels_[Index(x, y)]); }
+  void SetPixel(int x, int y, Rgb c) { pixels_[Index(x, y)] = OpaquePixel(c); }
+  // The pixels as stored, 0xFFRRGGBB (see OpaquePixel): whatever writes them
+  // directly keeps the top byte opaque.
   Rgb* Row(int y) { return pixels_.data() + Index(0, y); }
   const Rgb* Row(int y) const { return pixels_.data() + Index(0, y); }
   const std::vector<Rgb>& Pixels() const { return pixels_; }
@@ -49,10 +52,10 @@ class Image {
   // The drawing surface's lasting settings.
   void SetCopyMode(CopyMode mode) { copyMode_ = mode; }
   CopyMode GetCopyMode() const { return copyMode_; }
-  void SetBrushColor(Rgb c) { brush_ = c & 0xFFFFFF; }
-  Rgb BrushColor() const { return brush_; }
-  void SetPenColor(Rgb c) { pen_ = c & 0xFFFFFF; }
-  Rgb PenColor() const { return pen_; }
+  void SetBrushColor(Rgb c) { brush_ = OpaquePixel(c); }
+  Rgb BrushColor() const { return ColourOf(brush_); }
+  void SetPenColor(Rgb c) { pen_ = OpaquePixel(c); }
+  Rgb PenColor() const { return ColourOf(pen_); }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
   int PenWidth() const { return penWidth_; }
 
@@ -90,8 +93,8 @@ class Image {
   int height_ = 0;
   std::vector<Rgb> pixels_;
   CopyMode copyMode_ = CopyMode::SrcCopy;
-  Rgb brush_ = rgb::kWhite;
-  Rgb pen_ = rgb::kBlack;
+  Rgb brush_ = OpaquePixel(rgb::kWhite);
+  Rgb pen_ = OpaquePixel(rgb::kBlack);
   int penWidth_ = 1;
   int penX_ = 0;
   int penY_ = 0;

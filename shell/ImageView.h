@@ -9,7 +9,8 @@
 namespace kv {
 
 // The width x height part of `picture` from (left, top), on the picture's own
-// pixels: 0x00RRGGBB is what RGB32 holds, and its unused top byte is ignored.
+// pixels: 0xFFRRGGBB is what RGB32 holds, its top byte opaque as that format
+// requires (a Wayland compositor shows the byte as the pixel's opacity).
 // The view lives only as long as the picture and its size.
 inline QImage ImageView(const Image& picture, int left, int top, int width, int height) {
   return QImage(reinterpret_cast<const uchar*>(picture.Row(top) + left), width, height,

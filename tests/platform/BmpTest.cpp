@@ -290,7 +290,9 @@ TEST_P(GoodBmpTest, DecodesToExpectedPixels) {
   ASSERT_EQ(image.Height(), expected.Height());
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
-      EXPECT_EQ(image.Pixel(x, y), expected.Pixel(x, y)) << "at " << x << "," << y;
+      // Stored opaque, also where a run-length picture skips a pixel or an
+      // index lies past the colour table.
+      EXPECT_EQ(image.Row(y)[x], 0xFF000000 | expected.Pixel(x, y)) << "at " << x << "," << y;
     }
   }
 }

@@ -18,7 +18,15 @@ Image Row(const std::vector<Rgb>& pixels) {
   return image;
 }
 
+// The pixels as stored, each with its top byte: 0xFF is opaque.
 std::vector<Rgb> PixelsOf(const Image& image) { return image.Pixels(); }
+
+bool AllOpaque(const Image& image) {
+  for (Rgb pixel : image.Pixels()) {
+    if ((pixel & 0xFF000000) != 0xFF000000) return false;
+  }
+  return true;
+}
 
 struct ModeCase {
   const char* name;
@@ -43,11 +51,12 @@ TEST_P(CopyModeTest, CombinesSourceAndDestination) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CopyModeTest,
-    testing::Values(ModeCase{"SrcCopy", CopyMode::SrcCopy, {0xF0F0F0, 0x00FF00, 0x123456}},
-                    ModeCase{"SrcPaint", CopyMode::SrcPaint, {0xFFFFFF, 0xFFFF00, 0x3F3F7F}},
-                    ModeCase{"SrcAnd", CopyMode::SrcAnd, {0x000000, 0x000000, 0x123416}},
-                    // The top byte stays zero although NOT sets it.
-                    ModeCase{"MergePaint", CopyMode::MergePaint, {0x0F0F0F, 0xFF00FF, 0xFFFFBF}}),
+    testing::Values(ModeCase{"SrcCopy", CopyMode::SrcCopy, {0xFFF0F0F0, 0xFF00FF00, 0xFF123456}},
+                    ModeCase{"SrcPaint", CopyMode::SrcPaint, {0xFFFFFFFF, 0xFFFFFF00, 0xFF3F3F7F}},
+                    ModeCase{"SrcAnd", CopyMode::SrcAnd, {0xFF000000, 0xFF000000, 0xFF123416}},
+                    // The top byte stays opaque although NOT clears it in the source.
+                    ModeCase{
+                        "MergePaint", CopyMode::MergePaint, {0xFF0F0F0F, 0xFFFF00FF, 0xFFFFFFBF}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 constexpr Rgb kMarker = 0xABCDEF;
@@ -115,6 +124,7 @@ Image ThroughMask(const Rect& to, const Rect& from, Draw draw) {
   Image dst = Numbered(6, 5);
   draw(dst, to, MixedMask(5, 4), Numbered(5, 4), from);
   EXPECT_EQ(dst.GetCopyMode(), CopyMode::SrcAnd);
+  EXPECT_TRUE(AllOpaque(dst));
   return dst;
 }
 
@@ -131,6 +141,7 @@ TEST_P(CopyClipTest, CopiesOnlyWhatLiesInsideBothImages) {
   brushed.Fill(kMarker);
   brushed.BrushCopy(GetParam().to, src, GetParam().from, 0x123456);
   EXPECT_EQ(brushed, expected);
+  EXPECT_TRUE(AllOpaque(brushed));
 
   // So does the copy through a mask, pixel for pixel the same as its two copies.
   EXPECT_EQ(ThroughMask(GetParam().to, GetParam().from, MaskedOnce),
@@ -194,7 +205,7 @@ TEST(BrushCopy, PaintsWhereTheSourceHasTheColour) {
   dst.SetCopyMode(CopyMode::SrcPaint);  // not used: this copy replaces
   dst.SetBrushColor(rgb::kBlack);
   dst.BrushCopy({0, 0, 4, 1}, src, {0, 0, 4, 1}, rgb::kWhite);
-  EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{rgb::kBlack, 0xFEFFFF, rgb::kBlack, 0x000001}));
+  EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{0xFF000000, 0xFFFEFFFF, 0xFF000000, 0xFF000001}));
 }
 
 constexpr Rgb kPen = 0x00FFFF;
@@ -223,7 +234,7 @@ TEST_P(LineTest, PaintsExactlyThesePixels) {
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
       const bool painted = GetParam().painted.count({x, y}) > 0;
-      EXPECT_EQ(image.Pixel(x, y), painted ? kPen : kMarker) << "at " << x << "," << y;
+      EXPECT_EQ(image.Row(y)[x], 0xFF000000 | (painted ? kPen : kMarker)) << "at " << x << "," << y;
     }
   }
 }
@@ -278,12 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FarAwayMissesTheImage", 1, {{INT_MIN, 100}, {INT_MAX, 100}}, {}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(Image, SetSizeClearsToBlackAndFillMasksTopByte) {
+TEST(Image, SetSizeClearsToOpaqueBlackAndPixelsKeepTheirTopByteOpaque) {
   Image image = Numbered(3, 2);
   image.SetSize(2, 4);
-  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, rgb::kBlack));
-  image.Fill(0xFF123456);
-  EXPECT_EQ(image.Pixel(1, 3), 0x123456u);
+  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, 0xFF000000));
+  image.Fill(0x00123456);
+  EXPECT_EQ(image.Row(3)[1], 0xFF123456u);
+  EXPECT_EQ(image.Pixel(1, 3), 0x123456u);  // the colour, without the top byte
+  image.SetPixel(0, 0, 0x7F654321);
+  EXPECT_EQ(image.Row(0)[0], 0xFF654321u);
+  EXPECT_EQ(image.Pixel(0, 0), 0x654321u);
   image.SetSize(-1, 5);
   EXPECT_TRUE(image.Empty());
 }

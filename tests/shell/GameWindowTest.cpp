@@ -410,6 +410,58 @@ TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   }
 }
 
+// Counts the pixels whose top byte is not 0xFF, read from the stored words:
+// a Wayland compositor takes that byte for the pixel's opacity and blends the
+// desktop into anything lower, while QImage::pixel() of RGB32 would hide it.
+int SeeThroughPixels(const kv::Image& picture) {
+  int count = 0;
+  for (kv::Rgb pixel : picture.Pixels()) count += (pixel >> 24) != 0xFF ? 1 : 0;
+  return count;
+}
+
+int SeeThroughPixels(const QImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x) count += (row[x] >> 24) != 0xFF ? 1 : 0;
+  }
+  return count;
+}
+
+// After a round with moves, shells and a fall (whose burst the pen draws into
+// the strip below the play area), every picture the windows paint from is
+// opaque: the frame the play area shows, the strip, and the title screen's
+// and About window's pictures.
+TEST_F(GameWindowTest, EveryPictureTheWindowsShowIsOpaqueAfterAPlayedRound) {
+  const auto window = MakeRunningGame();
+  window->OnTick();
+  kv::Actor& tank = window->State().actors[kv::kTankSlot];
+  tank.y = 368;
+  tank.x = 0;
+  while (!kv::IsWaterTile(kv::TileUnderTank(window->State().grid, tank.x, tank.y))) tank.x += 8;
+  const int beeps = bell_.Rings();
+  window->OnTick();
+  ASSERT_EQ(bell_.Rings(), beeps + 1) << "the tank fell";
+  for (int tick = 0; tick < 60; ++tick) {
+    if (tick % 10 == 0) QTest::keyRelease(window.get(), tick % 20 == 0 ? Qt::Key_Up : Qt::Key_Left);
+    window->OnTick();
+  }
+
+  ASSERT_TRUE(window->Session().Surface().ShowsFrame());
+  EXPECT_EQ(SeeThroughPixels(*window->Pictures().FrameImage()), 0);
+  EXPECT_EQ(SeeThroughPixels(window->Session().Surface().Strip()), 0);
+  kv::TitleScreen title;
+  kv::AboutWindow about;
+  for (const QDialog* dialog : {static_cast<QDialog*>(&title), static_cast<QDialog*>(&about)}) {
+    const auto pictures = dialog->findChildren<kv::DialogPicture*>();
+    ASSERT_EQ(pictures.size(), 1) << dialog->objectName().toStdString();
+    const QImage& picture = pictures[0]->Picture();
+    ASSERT_FALSE(picture.isNull()) << dialog->objectName().toStdString();
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(SeeThroughPixels(picture), 0) << dialog->objectName().toStdString();
+  }
+}
+
 // The window and kervandal-sim drive the same session: after the first tick,
 // and after the first tick of a round, both have the same state and show the
 // same frame.
