@@ -238,7 +238,9 @@ inline bool Sway::Launch() {
       QStringLiteral("setpriv"),
       QStringList{
           QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-          QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-i"),
+          QStringLiteral("--clear-groups"),
+          // Should the test program die, sway goes with it.
+          QStringLiteral("--pdeathsig=TERM"), QStringLiteral("env"), QStringLiteral("-i"),
           QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("HOME=") + home,
           QStringLiteral("XDG_RUNTIME_DIR=") + runtime_, QStringLiteral("WLR_BACKENDS=headless"),
           QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1"), QStringLiteral("WLR_RENDERER=pixman"),

@@ -28,6 +28,9 @@ const QString kAboutTitle = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報");
 constexpr QSize kHelpSize(427, 273);
 // About shows its tank picture stretched to 64 x 62 here.
 constexpr QRect kAboutPicture(16, 16, 64, 62);
+// Where the error box's OK lies, from its bottom right corner.
+constexpr int kOkFromRight = 52;
+constexpr int kOkFromBottom = 19;
 // How long the error box is watched after the attempts to get rid of it.
 constexpr int kStayMs = 1000;
 
@@ -88,8 +91,9 @@ TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatus
   ASSERT_EQ(still.size(), 1u) << "the box went away without OK";
   EXPECT_TRUE(still.front().focused) << "the box does not have the keyboard";
 
-  // OK is the box's default button.
-  ASSERT_TRUE(sway_.Type({QStringLiteral("-k"), QStringLiteral("Return")}));
+  // OK lies in the box's bottom right corner, whatever the message's length.
+  ASSERT_TRUE(sway_.ClickAt(still.front(), QPoint(still.front().area.width() - kOkFromRight,
+                                                  still.front().area.height() - kOkFromBottom)));
   ASSERT_TRUE(game.AwaitExit());
   EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game.Process().exitCode(), 1);
