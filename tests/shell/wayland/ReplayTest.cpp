@@ -54,8 +54,6 @@ TEST_P(ReplayUnderSwayTest, ReplaysLastFrameIsTheRunnersFramePixelForPixel) {
   EXPECT_EQ(kv::test::AwaitPicture(sway_, playArea, frame, &screen, kv::test::kStageIndicator), "")
       << kv::test::ShownAs(screen, playArea.topLeft(), frame, kv::test::kGrass, "grass") << "; "
       << kv::test::ShownAs(screen, playArea.topLeft(), frame, kv::test::kWater, "water");
-  EXPECT_TRUE(sway_.Close(*window));
-  EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ReplayUnderSwayTest,

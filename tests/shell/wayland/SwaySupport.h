@@ -61,21 +61,19 @@ inline const char* PlatformName(Platform platform) {
 // client area lies on the output.
 struct SwayWindow {
   long long id = 0;
-  QString title;
   QRect area;
   bool focused = false;
 };
 
 class Sway {
  public:
+  // Stopped with the test, its folders removed after it.
   Sway() { started_ = Prepare() && Launch(); }
-  ~Sway() { compositor_.reset(); }
   Sway(const Sway&) = delete;
   Sway& operator=(const Sway&) = delete;
 
   bool Started() const { return started_; }
   QString WaylandSocket() const { return runtime_ + QStringLiteral("/wayland-1"); }
-  QString XDisplay() const { return xDisplay_; }
 
   // The environment of a client on the given platform: the game or a tool.
   QProcessEnvironment ClientEnvironment(Platform platform = Platform::Wayland) const {
@@ -277,7 +275,6 @@ inline void Sway::Collect(const nlohmann::json& node, const std::string& title,
     const auto& inner = node["window_rect"];
     SwayWindow window;
     window.id = node.value("id", 0LL);
-    window.title = QString::fromStdString(title);
     window.area =
         QRect(rect.value("x", 0) + inner.value("x", 0), rect.value("y", 0) + inner.value("y", 0),
               inner.value("width", 0), inner.value("height", 0));

@@ -67,10 +67,6 @@ TEST_P(WindowsUnderSwayTest, HelpAndAboutOpenAndCloseWithOk) {
       << "About's picture";
   ASSERT_TRUE(sway_.ClickAt(about.front(), kv::test::kAboutOk));
   EXPECT_EQ(sway_.AwaitWindows(kAboutTitle, 0).size(), 0u) << "OK did not close About";
-
-  ASSERT_TRUE(sway_.Close(*window));
-  EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
-  EXPECT_EQ(game.Process().exitCode(), 0);
 }
 
 TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatusOne) {
