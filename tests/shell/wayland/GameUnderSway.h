@@ -22,9 +22,9 @@ namespace kv::test {
 
 // The game's windows carry this caption; the error box the program's name.
 inline const QString kGameTitle = QStringLiteral("Kervandal");
+inline const QString kErrorBoxTitle = QStringLiteral("Dax_K");
 // Long enough for any window to be drawn; a picture still wrong then is.
 inline constexpr int kPictureWaitLimitMs = 10000;
-inline const QString kErrorBoxTitle = QStringLiteral("Dax_K");
 
 // Points of the windows, in their own coordinates: GAME and START lie at the
 // same place of the bar along the bottom of the title screen and the game

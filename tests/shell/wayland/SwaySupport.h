@@ -138,11 +138,17 @@ class Sway {
   // The whole output as the compositor composes it, without the pointer.
   QImage Screenshot() const {
     const QString file = work_.filePath(QStringLiteral("screen.ppm"));
-    QFile::remove(file);
-    if (Run(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), file}).isNull()) {
-      return {};
+    // A busy compositor now and then turns a connection away; grim tries
+    // again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      QFile::remove(file);
+      if (!Run(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), file})
+               .isNull()) {
+        return QImage(file, "PPM").convertToFormat(QImage::Format_RGB32);
+      }
+      QTest::qWait(200);
     }
-    return QImage(file, "PPM").convertToFormat(QImage::Format_RGB32);
+    return {};
   }
 
   // Moves the pointer there in steps and clicks, or only moves it.
