@@ -38,8 +38,10 @@ work=$(mktemp -d)
 chmod 755 "$work"
 sway_pid=""
 app_pid=""
+holder_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$holder_pid" ]] && kill "$holder_pid" 2>/dev/null || true
   [[ -n "$sway_pid" ]] && kill "$sway_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -78,6 +80,10 @@ mkdir -m 700 "$work/client-runtime"
 export XDG_RUNTIME_DIR="$work/client-runtime" WAYLAND_DISPLAY="$work/runtime/wayland-1"
 SWAYSOCK=$(ls "$work"/runtime/sway-ipc.*.sock)
 export SWAYSOCK DBUS_SESSION_BUS_ADDRESS=disabled:
+# A pointer stays plugged in throughout: sway 1.7 can crash when the seat's
+# last pointer goes away moments after it came.
+"$pointer" hold &
+holder_pid=$!
 # wlroots starts XWayland apart from sway; it is found by its display.
 xwayland_pid() { pgrep -f "^Xwayland $x_display " || true; }
 

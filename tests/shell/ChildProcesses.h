@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -59,7 +60,9 @@ inline void RunTool(const QString& program, const QStringList& arguments) {
 // window manager. It is stopped when it goes out of scope.
 class Companion {
  public:
-  Companion(const QString& program, const QStringList& arguments) {
+  Companion(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    process_.setProcessEnvironment(environment);
     // Their chatter about requests served would only clutter the test log.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());

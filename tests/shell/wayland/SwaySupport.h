@@ -192,6 +192,7 @@ class Sway {
   QString ipcSocket_;
   QString xDisplay_;
   std::unique_ptr<Companion> compositor_;
+  std::unique_ptr<Companion> pointerHolder_;
   bool started_ = false;
 };
 
@@ -267,7 +268,13 @@ inline bool Sway::Launch() {
   QFile display(displayFile);
   if (!display.open(QIODevice::ReadOnly)) return false;
   xDisplay_ = QString::fromLatin1(display.readAll()).trimmed();
-  return !xDisplay_.isEmpty();
+  // A pointer stays plugged in while the test runs, beside the ones that
+  // click: sway 1.7 can crash when the seat's last pointer goes away moments
+  // after it came.
+  pointerHolder_ =
+      std::make_unique<Companion>(QStringLiteral(KV_VIRTUAL_POINTER_PROGRAM),
+                                  QStringList{QStringLiteral("hold")}, ClientEnvironment());
+  return !xDisplay_.isEmpty() && pointerHolder_->Started();
 }
 
 // Sway's tree: outputs hold workspaces, which hold tiled and floating

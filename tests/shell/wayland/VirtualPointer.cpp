@@ -3,12 +3,15 @@
 // point and clicks there, through the compositor's virtual-pointer protocol.
 //
 //   kv-virtual-pointer WIDTH HEIGHT X Y [left|right]
+//   kv-virtual-pointer hold
 //
 // WIDTH x HEIGHT is the size of the output layout, X,Y the point on it. The
 // pointer starts from the layout's top-left corner and moves to the point in
 // small steps, each a motion event of its own: XWayland places a pointer that
 // jumps straight onto a window tens of pixels off, as it never sees a real
-// mouse do. Without a button it only moves. Exits with 0 once the compositor
+// mouse do. Without a button it only moves. "hold" keeps a pointer plugged in
+// until the program is ended: sway 1.7 can crash when the seat's last pointer
+// goes away moments after it came. Exits with 0 once the compositor
 // has taken every event, 1 when it could not connect or lacks the protocol,
 // 2 on wrong arguments.
 
@@ -121,8 +124,9 @@ void Click(wl_display* display, zwlr_virtual_pointer_v1* pointer, std::uint32_t 
 
 int main(int argc, char** argv) {
   Target target;
-  if (!ParseArguments(argc, argv, target)) {
-    std::fputs("usage: kv-virtual-pointer WIDTH HEIGHT X Y [left|right]\n", stderr);
+  const bool hold = argc == 2 && std::string(argv[1]) == "hold";
+  if (!hold && !ParseArguments(argc, argv, target)) {
+    std::fputs("usage: kv-virtual-pointer WIDTH HEIGHT X Y [left|right] | hold\n", stderr);
     return 2;
   }
   const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
@@ -141,6 +145,11 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
+  if (hold) {
+    while (wl_display_dispatch(display.get()) >= 0) {
+    }
+    return 0;
+  }
   MoveInSteps(display.get(), pointer, target);
   if (target.button != 0) Click(display.get(), pointer, target.button);
   zwlr_virtual_pointer_v1_destroy(pointer);
