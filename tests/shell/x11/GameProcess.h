@@ -1,67 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game itself as a child process on the test's X server, and the steps
-// every such test takes with it: finding its windows by title and leaving the
-// title screen the way a player does.
+// The game itself (tests/shell/GameCopy.h) on the test's X server, and the
+// steps every such test takes with it: finding its windows by title and
+// leaving the title screen the way a player does.
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
+#include "tests/shell/GameCopy.h"
 #include "tests/shell/x11/XServerSupport.h"
 
 namespace kv::test {
-
-// Generous: the sanitizer build starts slowly on a busy machine.
-inline constexpr int kGameWaitLimitMs = 60000;
-
-enum class ScoreFile { Writable, Blocked };
-
-// The game, copied into a folder of its own so that its score file, which
-// lies beside the program, stays out of the build. A blocked score file has a
-// folder in its way, so the save at close fails.
-class GameCopy {
- public:
-  explicit GameCopy(ScoreFile scoreFile) {
-    const QString program = folder_.filePath(QStringLiteral("kervandal"));
-    prepared_ = QFile::copy(QStringLiteral(KV_GAME_PROGRAM), program) &&
-                (scoreFile == ScoreFile::Writable ||
-                 QDir(folder_.path()).mkdir(QStringLiteral("kervandal.ini")));
-    // The tile sheet is read from the working folder.
-    process_.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-    process_.setProgram(program);
-  }
-
-  // A file in the game's own folder, beside the program and its score file.
-  QString Path(const QString& name) const { return folder_.filePath(name); }
-
-  bool Start(const QStringList& arguments = {},
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    if (!prepared_) return false;
-    process_.setArguments(arguments);
-    process_.setProcessEnvironment(environment);
-    process_.start();
-    return process_.waitForStarted(kGameWaitLimitMs);
-  }
-  bool Running() const { return process_.state() == QProcess::Running; }
-  // Waits until the game has ended. It may have ended already, while an event
-  // loop of the test turned.
-  bool AwaitExit() {
-    return process_.state() == QProcess::NotRunning || process_.waitForFinished(kGameWaitLimitMs);
-  }
-  QProcess& Process() { return process_; }
-
- private:
-  QTemporaryDir folder_;
-  bool prepared_ = false;
-  QProcess process_;
-};
 
 // Waits until exactly `count` visible windows carry title; returns them.
 inline QStringList AwaitWindows(const QString& title, int count) {

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game itself as a child process of a test, on whatever display the test
+// gives it: an X server or a Wayland compositor.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kv::test {
+
+// Generous: the sanitizer build starts slowly on a busy machine.
+inline constexpr int kGameWaitLimitMs = 60000;
+
+enum class ScoreFile { Writable, Blocked };
+
+// The game, copied into a folder of its own so that its score file, which
+// lies beside the program, stays out of the build. A blocked score file has a
+// folder in its way, so the save at close fails.
+class GameCopy {
+ public:
+  explicit GameCopy(ScoreFile scoreFile) {
+    const QString program = folder_.filePath(QStringLiteral("kervandal"));
+    prepared_ = QFile::copy(QStringLiteral(KV_GAME_PROGRAM), program) &&
+                (scoreFile == ScoreFile::Writable ||
+                 QDir(folder_.path()).mkdir(QStringLiteral("kervandal.ini")));
+    // The tile sheet is read from the working folder.
+    process_.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
+    process_.setProgram(program);
+  }
+
+  // A file in the game's own folder, beside the program and its score file.
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  bool Start(const QStringList& arguments = {},
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    if (!prepared_) return false;
+    process_.setArguments(arguments);
+    process_.setProcessEnvironment(environment);
+    process_.start();
+    return process_.waitForStarted(kGameWaitLimitMs);
+  }
+  bool Running() const { return process_.state() == QProcess::Running; }
+  // Waits until the game has ended. It may have ended already, while an event
+  // loop of the test turned.
+  bool AwaitExit() {
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(kGameWaitLimitMs);
+  }
+  QProcess& Process() { return process_; }
+
+ private:
+  QTemporaryDir folder_;
+  bool prepared_ = false;
+  QProcess process_;
+};
+
+}  // namespace kv::test

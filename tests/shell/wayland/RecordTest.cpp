@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as a player runs it on a Wayland desktop, natively and under
+// XWayland: kervandal --record played with clicks and keys through the
+// compositor, taps and two-second holds with the compositor's key repeat on.
+// Each release moves once, however long the key was held, and what the
+// compositor shows of the title screen and the idle play area over a loud
+// desktop is exactly the game's pictures: a picture with a see-through pixel
+// lets the orange through.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include "tests/shell/GameCopy.h"
+#include "tests/shell/wayland/GameUnderSway.h"
+#include "tests/shell/wayland/SwaySupport.h"
+
+namespace {
+
+using kv::test::kGameTitle;
+using kv::test::kSwayWaitLimitMs;
+
+// The title screen shows the tank picture stretched to 80 x 80 here.
+constexpr QRect kTitlePicture(200, 72, 80, 80);
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+}
+
+QStringList KeyLines(const QString& recording) {
+  QStringList lines;
+  for (const QString& line : recording.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QStringLiteral("key "))) lines << line;
+  }
+  return lines;
+}
+
+// Each a press and a release, as wtype sends them: taps, then holds long past
+// the repeat delay, then a tap of Down that marks the end.
+const QStringList kTaps = QStringLiteral("-d 100 -k Up -k Up -k Left -k Right").split(' ');
+const QStringList kHoldUp = QStringLiteral("-P Up -s 2000 -p Up").split(' ');
+const QStringList kHoldLeft = QStringLiteral("-P Left -s 2000 -p Left").split(' ');
+const QStringList kEndMark = QStringLiteral("-k Down").split(' ');
+const QStringList kReleases{QStringLiteral("key 38"), QStringLiteral("key 38"),
+                            QStringLiteral("key 37"), QStringLiteral("key 39"),
+                            QStringLiteral("key 38"), QStringLiteral("key 37"),
+                            QStringLiteral("key 40")};
+
+class RecordUnderSwayTest : public kv::test::GameUnderSwayTest {};
+
+TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures) {
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  const QString recordingPath = game.Path(QStringLiteral("session.sim"));
+  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam(), {"--record", recordingPath}));
+
+  // The title screen's tank.
+  const std::vector<kv::test::SwayWindow> windows = sway_.AwaitWindows(kGameTitle, 2);
+  ASSERT_EQ(windows.size(), 2u);
+  const kv::test::SwayWindow& title = windows.front().focused ? windows.front() : windows.back();
+  const QImage tank = kv::test::Stretched(QStringLiteral(KV_SOURCE_DIR "/assets/tank_title.bmp"),
+                                          kTitlePicture.size());
+  EXPECT_EQ(kv::test::AwaitPicture(sway_, kTitlePicture.translated(title.area.topLeft()), tank), "")
+      << "title screen's picture";
+
+  const std::optional<kv::test::SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+  ASSERT_TRUE(sway_.ParkPointer());
+  QTest::qWait(500);
+  const QImage idle = sway_.Screenshot();
+  ASSERT_FALSE(idle.isNull());
+
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kStartButton));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ReadText(recordingPath).contains(QStringLiteral("\nstart\n")); },
+                      kSwayWaitLimitMs));
+  for (const QStringList& keys : {kTaps, kHoldUp, kHoldLeft, kEndMark}) {
+    ASSERT_TRUE(sway_.Type(keys)) << keys.join(' ').toStdString();
+  }
+  if (GetParam() == kv::test::Platform::XWayland) {
+    // XWayland repeats held keys as the compositor tells it; so does Qt on
+    // its native platform, where no tool can ask.
+    QProcess xset;
+    xset.setProcessEnvironment(sway_.ClientEnvironment(GetParam()));
+    xset.start(QStringLiteral("xset"), {QStringLiteral("q")});
+    ASSERT_TRUE(xset.waitForFinished(kSwayWaitLimitMs));
+    EXPECT_TRUE(QString::fromLatin1(xset.readAllStandardOutput())
+                    .contains(QStringLiteral("auto repeat delay:  250    repeat rate:  30")));
+  }
+  // Releases reach the game in order, and the file is flushed every second.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return KeyLines(ReadText(recordingPath)).contains(QStringLiteral("key 40")); },
+      kSwayWaitLimitMs));
+  // The recording is finished when the window closes, before the program
+  // ends.
+  ASSERT_TRUE(sway_.Close(*window));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ReadText(recordingPath).endsWith(QStringLiteral("\nstate\n")); },
+                      kSwayWaitLimitMs));
+  // Natively the program may hang as it ends: Qt 6.4's Wayland connection,
+  // torn down, waits for its event thread, which waits for a read the main
+  // thread prepared. Until that is fixed the end is checked under XWayland
+  // only.
+  if (GetParam() == kv::test::Platform::XWayland) {
+    EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
+    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process().exitCode(), 0);
+  }
+
+  const QString recording = ReadText(recordingPath);
+  EXPECT_EQ(KeyLines(recording), kReleases) << "one move per release, none for a held key";
+  QProcess check;
+  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
+  check.setProcessChannelMode(QProcess::MergedChannels);
+  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), recordingPath});
+  ASSERT_TRUE(check.waitForFinished(kSwayWaitLimitMs));
+  EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+
+  // Nothing moves before START: the idle play area is the runner's frame at
+  // the moment START came.
+  const qsizetype start = recording.indexOf(QStringLiteral("\nstart\n"));
+  ASSERT_GT(start, 0);
+  const QString framePath = game.Path(QStringLiteral("idle.bmp"));
+  const QString scriptPath = game.Path(QStringLiteral("idle.sim"));
+  WriteText(scriptPath, recording.left(start + 1) + QStringLiteral("frame ") + framePath + '\n');
+  ASSERT_TRUE(kv::test::RunSim(scriptPath));
+  const QImage frame(framePath);
+  ASSERT_EQ(frame.size(), kv::test::kPlayArea.size());
+  const QRect playArea = kv::test::kPlayAreaShown.translated(window->area.topLeft());
+  EXPECT_EQ(kv::test::PictureDifference(idle, playArea, frame, kv::test::kStageIndicator), "")
+      << kv::test::ShownAs(idle, playArea.topLeft(), frame, kv::test::kGrass, "grass") << "; "
+      << kv::test::ShownAs(idle, playArea.topLeft(), frame, kv::test::kWater, "water");
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, RecordUnderSwayTest,
+                         ::testing::Values(kv::test::Platform::Wayland,
+                                           kv::test::Platform::XWayland),
+                         kv::test::PlatformTestName);
+
+}  // namespace

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's other windows on a Wayland desktop, natively and under XWayland:
+// help and About open from the game window and close with OK, and About's
+// picture is exactly the game's over a loud desktop; a save that fails at
+// close shows the error box, which stays through close requests and Escape
+// until OK, and the program then ends with status 1.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <optional>
+#include <vector>
+
+#include "tests/shell/GameCopy.h"
+#include "tests/shell/wayland/GameUnderSway.h"
+#include "tests/shell/wayland/SwaySupport.h"
+
+namespace {
+
+using kv::test::kGameTitle;
+using kv::test::Sway;
+using kv::test::SwayWindow;
+
+// The help window shares the game's caption; About has its own.
+const QString kAboutTitle = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報");
+constexpr QSize kHelpSize(427, 273);
+// About shows its tank picture stretched to 64 x 62 here.
+constexpr QRect kAboutPicture(16, 16, 64, 62);
+// Where the error box's OK lies, from its bottom right corner.
+constexpr int kOkFromRight = 52;
+constexpr int kOkFromBottom = 19;
+// How long the error box is watched after the attempts to get rid of it.
+constexpr int kStayMs = 1000;
+
+std::optional<SwayWindow> OfSize(const std::vector<SwayWindow>& windows, QSize size) {
+  for (const SwayWindow& window : windows) {
+    if (window.area.size() == size) return window;
+  }
+  return std::nullopt;
+}
+
+class WindowsUnderSwayTest : public kv::test::GameUnderSwayTest {};
+
+TEST_P(WindowsUnderSwayTest, HelpAndAboutOpenAndCloseWithOk) {
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
+  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, Sway::Button::Left));
+  const std::optional<SwayWindow> help = OfSize(sway_.AwaitWindows(kGameTitle, 2), kHelpSize);
+  ASSERT_TRUE(help.has_value()) << "no help window";
+  ASSERT_TRUE(sway_.ClickAt(*help, kv::test::kHelpOk));
+  EXPECT_EQ(sway_.AwaitWindows(kGameTitle, 1).size(), 1u) << "OK did not close the help";
+
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, Sway::Button::Right));
+  const std::vector<SwayWindow> about = sway_.AwaitWindows(kAboutTitle, 1);
+  ASSERT_EQ(about.size(), 1u) << "no About window";
+  ASSERT_TRUE(sway_.ParkPointer());
+  const QImage tank = kv::test::Stretched(QStringLiteral(KV_SOURCE_DIR "/assets/tank_about.bmp"),
+                                          kAboutPicture.size());
+  EXPECT_EQ(
+      kv::test::AwaitPicture(sway_, kAboutPicture.translated(about.front().area.topLeft()), tank),
+      "")
+      << "About's picture";
+  ASSERT_TRUE(sway_.ClickAt(about.front(), kv::test::kAboutOk));
+  EXPECT_EQ(sway_.AwaitWindows(kAboutTitle, 0).size(), 0u) << "OK did not close About";
+}
+
+TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatusOne) {
+  kv::test::GameCopy game(kv::test::ScoreFile::Blocked);
+  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
+  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+
+  ASSERT_TRUE(sway_.Close(*window));
+  const std::vector<SwayWindow> box = sway_.AwaitWindows(kv::test::kErrorBoxTitle, 1);
+  ASSERT_EQ(box.size(), 1u) << "no error box";
+  // What else could reach the box: the compositor's close request, Escape.
+  EXPECT_TRUE(sway_.Close(box.front()));
+  EXPECT_TRUE(sway_.Type({QStringLiteral("-k"), QStringLiteral("Escape")}));
+  QTest::qWait(kStayMs);
+  EXPECT_TRUE(game.Running());
+  const std::vector<SwayWindow> still = sway_.Windows(kv::test::kErrorBoxTitle);
+  ASSERT_EQ(still.size(), 1u) << "the box went away without OK";
+  EXPECT_TRUE(still.front().focused) << "the box does not have the keyboard";
+
+  // OK lies in the box's bottom right corner, whatever the message's length.
+  ASSERT_TRUE(sway_.ClickAt(still.front(), QPoint(still.front().area.width() - kOkFromRight,
+                                                  still.front().area.height() - kOkFromBottom)));
+  EXPECT_EQ(sway_.AwaitWindows(kv::test::kErrorBoxTitle, 0).size(), 0u) << "OK left the box";
+  // Natively the program may hang as it ends (see RecordTest.cpp): until
+  // that is fixed its status is checked under XWayland only.
+  if (GetParam() == kv::test::Platform::XWayland) {
+    ASSERT_TRUE(game.AwaitExit());
+    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process().exitCode(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, WindowsUnderSwayTest,
+                         ::testing::Values(kv::test::Platform::Wayland,
+                                           kv::test::Platform::XWayland),
+                         kv::test::PlatformTestName);
+
+}  // namespace
