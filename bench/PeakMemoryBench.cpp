@@ -20,7 +20,7 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/Image.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 #include "platform/RegularFileStream.h"
 #include "session/GameSession.h"
 #include "session/HeadlessHost.h"
@@ -140,7 +140,7 @@ void BM_SettingsFile(benchmark::State& state, bool rewrite) {
   double peak = 0;
   for (auto _ : state) {
     peak = PeakRise([&] {
-      kv::ProfileFile file(path);
+      kv::IniFile file(path);
       if (rewrite) {
         file.WriteInteger("Score", "Hiscore", 350);
       } else {

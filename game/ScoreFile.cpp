@@ -1,6 +1,6 @@
 #include "game/ScoreFile.h"
 
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace kv {
 namespace {
@@ -23,13 +23,13 @@ std::string ScoreFilePath(const std::string& executablePath) {
 }
 
 void LoadHiscore(GameState& state, const std::string& scoreFile) {
-  const ProfileFile file(scoreFile);
+  const IniFile file(scoreFile);
   const std::int32_t stored = file.ReadInteger(kScoreSection, kHiscoreKey, state.hiscore);
   if (stored != kNoHiscore) state.hiscore = stored;
 }
 
 void SaveHiscore(const GameState& state, const std::string& scoreFile) {
-  ProfileFile file(scoreFile);
+  IniFile file(scoreFile);
   file.WriteInteger(kScoreSection, kHiscoreKey, state.hiscore);
 }
 

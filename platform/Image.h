@@ -52,10 +52,10 @@ class Image {
   // The drawing surface's lasting settings.
   void SetCopyMode(CopyMode mode) { copyMode_ = mode; }
   CopyMode GetCopyMode() const { return copyMode_; }
-  void SetBrushColor(Rgb c) { brush_ = OpaquePixel(c); }
-  Rgb BrushColor() const { return ColourOf(brush_); }
-  void SetPenColor(Rgb c) { pen_ = OpaquePixel(c); }
-  Rgb PenColor() const { return ColourOf(pen_); }
+  void SetBrushColour(Rgb c) { brush_ = OpaquePixel(c); }
+  Rgb BrushColour() const { return ColourOf(brush_); }
+  void SetPenColour(Rgb c) { pen_ = OpaquePixel(c); }
+  Rgb PenColour() const { return ColourOf(pen_); }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
   int PenWidth() const { return penWidth_; }
 

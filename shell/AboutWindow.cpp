@@ -40,10 +40,10 @@ AboutWindow::AboutWindow(QWidget* parent)
   framePanel->setGeometry(8, 8, 277, 158);
   programIcon->setGeometry(8, 8, 64, 62);
   titleLabel->setGeometry(107, 11, 143, 20);
-  titleLabel->SetTextColor(kMaroon);
+  titleLabel->SetTextColour(kMaroon);
   titleLabel->setFont(kv::GameFont(-20, kv::Weight::Bold, kv::Slant::Italic));
   dateLabel->move(142, 35);
-  dateLabel->SetTextColor(kMaroon);
+  dateLabel->SetTextColour(kMaroon);
   makerLabel->move(110, 77);
   authorLabel->move(142, 102);
   // These three texts are ours, so each label takes the size of its text. The

@@ -51,9 +51,9 @@ constexpr int kStageFontHeight = -16;
 kv::DialogLabel* MakeBarLabel(QWidget* bar, const QString& text, Qt::Alignment alignment,
                               const QColor& color, const QFont& font, const QRect& bounds) {
   auto* label = new kv::DialogLabel(bar, text, alignment);
-  label->SetTextColor(color);
+  label->SetTextColour(color);
   // The bar's labels paint their own ground in the bar's red.
-  label->SetGround(kv::Ground::Filled, kRed);
+  label->SetBackground(kv::Background::Filled, kRed);
   label->setFont(font);
   label->setGeometry(bounds);
   return label;
@@ -129,7 +129,7 @@ void GameWindow::Replay(kv::ReplayPlayer player) {
 }
 
 int GameWindow::ExitStatus() const {
-  const bool failed = session_.Health() == kv::Outcome::Failed || replayFailed_;
+  const bool failed = session_.Status() == kv::Outcome::Failed || replayFailed_;
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -392,7 +392,7 @@ void GameWindow::ShowGameOver(kv::Visibility visibility) {
 }
 
 void GameWindow::ShowStartColour(kv::Rgb colour) {
-  startButton_->SetTextColor(kv::ToQColor(colour));
+  startButton_->SetTextColour(kv::ToQColor(colour));
 }
 
 void GameWindow::Beep() { bell_.Ring(); }

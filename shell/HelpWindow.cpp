@@ -33,13 +33,13 @@ HelpWindow::HelpWindow(QWidget* parent)
   helpText->setPlainText(kv::HelpText());
 
   okButton->setGeometry(346, 240, 71, 29);
-  okButton->SetTextColor(kTeal);
+  okButton->SetTextColour(kTeal);
   okButton->setFont(kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
   connect(okButton, &kv::DialogLabel::Clicked, this, &HelpWindow::OnOkClicked);
 
   titleLabel->setGeometry(40, 238, 180, 24);
-  titleLabel->SetTextColor(kWhite);
-  titleLabel->SetGround(kv::Ground::Filled, kTeal);
+  titleLabel->SetTextColour(kWhite);
+  titleLabel->SetBackground(kv::Background::Filled, kTeal);
   titleLabel->setFont(kv::GameFont(-24, kv::Weight::Bold, kv::Slant::Italic));
 }
 

@@ -117,7 +117,7 @@ TEST(RecordingFileTest, GameGoesOnUnrecordedAndSavesItsScoreWhenTheReaderGoes) {
               session.Close();
               return host.errors.size() == 1 && host.errors[0].ends_with(". Broken pipe") &&
                      !session.Recording() && session.Ticks() == 150 &&
-                     session.Health() == Outcome::Done;
+                     session.Status() == Outcome::Done;
             }),
             ChildEnd::Passed);
   EXPECT_EQ(ReadWhole(scoreFile), "[Score]\nHiscore=120\n");

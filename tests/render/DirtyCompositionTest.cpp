@@ -58,14 +58,14 @@ class TwinHost final : public GameHost {
   void SetStageCaption(const std::string&) override {}
   void SetGameOverVisibility(Visibility) override {}
   void SetGameOverCaption(const std::string&) override {}
-  void SetStartColor(std::uint32_t) override {}
+  void SetStartColour(kv::Rgb) override {}
   void Beep() override { ++marks_.beeps; }
 
   void SetPenWidth(int width) override {
     pictures_.OnBothSurfaces([width](auto& surface) { surface.SetPenWidth(width); });
   }
-  void SetPenColor(std::uint32_t rgb) override {
-    pictures_.OnBothSurfaces([rgb](auto& surface) { surface.SetPenColor(rgb); });
+  void SetPenColour(kv::Rgb rgb) override {
+    pictures_.OnBothSurfaces([rgb](auto& surface) { surface.SetPenColour(rgb); });
   }
   void MoveTo(std::int32_t x, std::int32_t y) override {
     pictures_.OnBothSurfaces([x, y](auto& surface) { surface.MoveTo(x, y); });
@@ -195,7 +195,7 @@ class SideBySide {
     }
     const int parked = ParkedTanks(state_);
     const std::uint8_t stage = state_.stage;
-    FormKeyUp(state_, host_, key);
+    HandleKeyRelease(state_, host_, key);
     seen_.dockings += ParkedTanks(state_) > parked || state_.stage > stage;
     seen_.stageUps += state_.stage > stage;
     backgroundRendered_ = backgroundRendered_ || host_.TakeMarks().backgroundRendered;

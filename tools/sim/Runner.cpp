@@ -131,7 +131,7 @@ int CheckRecording(const Options& options, std::istream& in, std::ostream& out, 
   SimHost host(err);
   GameSession session(SetupFor(options), host);
   session.Create();
-  if (session.Health() == Outcome::Failed) return kExitFailed;
+  if (session.Status() == Outcome::Failed) return kExitFailed;
   std::ostream unwanted(nullptr);
   while (const std::optional<Command> command = recording.Next()) {
     if (int status = RunCommands({*command}, session, unwanted, err); status != kExitDone) {
@@ -187,7 +187,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
   SimHost host(err);
   GameSession session(SetupFor(options), host);
   session.Create();
-  if (session.Health() == Outcome::Failed) return kExitFailed;
+  if (session.Status() == Outcome::Failed) return kExitFailed;
   return RunCommands(script.commands, session, out, err);
 }
 
