@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of reading the game's files: loading BMP files, among them one
 // whose header asks for far more pixels than its runs could fill, and reading
 // and rewriting a 50 MB settings file of empty lines. Each case runs once and

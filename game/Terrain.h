@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The river crossing's map: which tile each 16 x 16 cell shows, and the water
 // test under the tank.

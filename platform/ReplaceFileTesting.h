@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For tests of ReplaceFileContents: the same write with a call at its most
 // fragile moment, after the new contents have reached the disk under the

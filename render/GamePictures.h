@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four pictures the game window owns, made in its creation order and
 // released in its close order, and the drawing steps over them. A step whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named colours of the game's windows, as the toolkit takes them; their
 // values are the game's own (platform/Colours.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one font face of every window, and font heights in pixels: a positive
 // height is the character cell's height, a negative one the characters' height

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the play area, the bottom bar with START, the score
 // displays and "?", the stage indicator and the Game Over overlay. It owns the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen: the game's title, three slogan lines and a tank, with GAME
 // and HELP on a bottom bar. The game window opens it once, modally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the key releases that the windowing system makes up for a held key
 // away from the program's windows, so that every release a window sees is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: layout, texts and looks, the lowered bevel, and the ways
 // OK closes it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: layout and looks, the help text, OK and the close box, and
 // what survives between showings (edits, scroll position, window position).
 // The About window's placement, and the round going on behind all three of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play area puts the window's surface on screen pixel for pixel: the
 // ground colour until a frame is presented, then the frame's visible area,
 // and below the play area the rows the pen left on the surface.

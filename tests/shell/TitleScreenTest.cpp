@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: its layout after creation, GAME and the close box ending
 // its modal loop, HELP opening the help window in front of it any number of
 // times, and keys doing nothing.

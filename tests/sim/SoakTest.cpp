@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long sessions of ticks, key releases and START clicks, with the rules'
 // invariants checked after every event: random ones (seeded, so a failure
 // replays), and one scripted player through a million ticks in one session,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a high-density screen (QT_SCALE_FACTOR, one run per factor),
 // as the X server shows them, against the same windows drawn at 1x and scaled
 // up: the bevels' lines are one scaled pixel thick and lie on the panels'

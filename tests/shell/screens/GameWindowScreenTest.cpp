@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window on a real X server: what the server shows in the play area
 // is the composed frame, pixel for pixel, with the panels on top of it.
 #include <gtest/gtest.h>

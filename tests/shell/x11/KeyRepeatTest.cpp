@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow keys held and tapped on a real X server with the server's key
 // auto-repeat on at a fast rate: the keys go through the server (xdotool's
 // XTEST requests), not through synthetic events, and the tank's position is
