@@ -68,8 +68,8 @@ struct Scratch {
 };
 
 const Scratch& Folder() {
-  static const Scratch scratch;
-  return scratch;
+  static const Scratch kScratch;
+  return kScratch;
 }
 
 void PutLe(std::string& out, std::uint32_t value, int bytes) {

@@ -18,12 +18,12 @@ constexpr std::int64_t kMaxCellX = kFrameWidth - kTileSize;
 constexpr std::int64_t kMaxCellY = kFrameHeight - kTileSize;
 
 const std::array<SpriteShape, 3>& Shapes() {
-  static const std::array<SpriteShape, 3> shapes{{
+  static const std::array<SpriteShape, 3> kShapes{{
       {2, 2, {48, 49, 64, 65}},  // tank, gun up
       {2, 2, {28, 29, 44, 45}},  // shell flying right
       {2, 2, {30, 31, 46, 47}},  // shell flying left
   }};
-  return shapes;
+  return kShapes;
 }
 
 // Window positions are unbounded (knock-backs push the tank without limit), so

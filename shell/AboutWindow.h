@@ -15,17 +15,18 @@ class AboutWindow : public kv::GameDialog {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  // The window owns its controls through Qt's parent chain.
-  kv::DialogPanel* const framePanel;
-  kv::DialogPicture* const programIcon;
-  kv::DialogLabel* const titleLabel;   // title
-  kv::DialogLabel* const dateLabel;    // release date
-  kv::DialogLabel* const makerLabel;   // maker
-  kv::DialogLabel* const authorLabel;  // author
-  QPushButton* const okButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The window owns its controls through Qt's parent chain.
+  kv::DialogPanel* const framePanel_;
+  kv::DialogPicture* const programIcon_;
+  kv::DialogLabel* const titleLabel_;   // title
+  kv::DialogLabel* const dateLabel_;    // release date
+  kv::DialogLabel* const makerLabel_;   // maker
+  kv::DialogLabel* const authorLabel_;  // author
+  QPushButton* const okButton_;
 };
 
 }  // namespace kv

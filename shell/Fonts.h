@@ -16,8 +16,8 @@ namespace kv {
 void InstallFontSubstitutes();
 
 inline const QString& FontFace() {
-  static const QString face = QString::fromUtf8("ＭＳ Ｐゴシック");
-  return face;
+  static const QString kFace = QString::fromUtf8("ＭＳ Ｐゴシック");
+  return kFace;
 }
 
 // The window face at the given height, optionally bold and italic.

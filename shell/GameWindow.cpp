@@ -289,12 +289,6 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   OnKeyReleased(kv::VirtualKeyCode(event->key(), event->modifiers()));
 }
 
-void GameWindow::mousePressEvent(QMouseEvent* /*event*/) { OnMousePressed(); }
-
-void GameWindow::mouseReleaseEvent(QMouseEvent* /*event*/) { OnClick(); }
-
-void GameWindow::mouseMoveEvent(QMouseEvent* /*event*/) { OnMouseMoved(); }
-
 // --- kv::SessionHost ---
 
 void GameWindow::ShowCaption(kv::CaptionId id, const std::string& text) {

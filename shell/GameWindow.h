@@ -71,11 +71,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnKeyReleased(std::uint16_t key);
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
-  // The window's own click, press and move lead nowhere: the game is steered
-  // by keys alone, and only the bar's labels answer the mouse.
-  void OnClick() {}
-  void OnMousePressed() {}
-  void OnMouseMoved() {}
 
   kv::GameSession& Session() { return session_; }
   const kv::GameSession& Session() const { return session_; }
@@ -85,9 +80,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   // kv::SessionHost: what the session asks of the window.

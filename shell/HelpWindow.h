@@ -14,15 +14,16 @@ class HelpWindow : public kv::GameDialog {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // The window owns its controls through Qt's parent chain.
-  kv::HelpTextBox* const helpText;
-  kv::DialogLabel* const okButton;  // "OK"
-  kv::DialogLabel* const titleLabel;
-
-  void OnOkClicked();
-
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnOkClicked();
+
+  // The window owns its controls through Qt's parent chain.
+  kv::HelpTextBox* const helpText_;
+  kv::DialogLabel* const okButton_;  // "OK"
+  kv::DialogLabel* const titleLabel_;
 };
 
 }  // namespace kv

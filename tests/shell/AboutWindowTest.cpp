@@ -10,9 +10,12 @@
 #include <functional>
 
 #include "shell/AboutWindow.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
+
+using kv::test::FindControl;
 
 using kv::test::ModalWatchdog;
 using kv::test::WhenIdle;
@@ -34,12 +37,20 @@ struct Placement {
 
 TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 4> placements{{
-      {"framePanel", [](kv::AboutWindow& w) -> QWidget* { return w.framePanel; }, {8, 8, 277, 158}},
-      {"programIcon", [](kv::AboutWindow& w) -> QWidget* { return w.programIcon; }, {8, 8, 64, 62}},
+      {"framePanel",
+       [](kv::AboutWindow& w) -> QWidget* { return FindControl<kv::DialogPanel>(w, "Panel1"); },
+       {8, 8, 277, 158}},
+      {"programIcon",
+       [](kv::AboutWindow& w) -> QWidget* {
+         return FindControl<kv::DialogPicture>(w, "ProgramIcon");
+       },
+       {8, 8, 64, 62}},
       {"titleLabel",
-       [](kv::AboutWindow& w) -> QWidget* { return w.titleLabel; },
+       [](kv::AboutWindow& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label1"); },
        {107, 11, 143, 20}},
-      {"okButton", [](kv::AboutWindow& w) -> QWidget* { return w.okButton; }, {118, 175, 64, 33}},
+      {"okButton",
+       [](kv::AboutWindow& w) -> QWidget* { return FindControl<QPushButton>(w, "OKButton"); },
+       {118, 175, 64, 33}},
   }};
   EXPECT_EQ(about_.size(), QSize(294, 214));
   EXPECT_EQ(about_.minimumSize(), about_.maximumSize());
@@ -49,7 +60,7 @@ TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   for (const Placement& placement : placements) {
     EXPECT_EQ(placement.control(about_)->geometry(), placement.geometry) << placement.name;
   }
-  EXPECT_EQ(about_.programIcon->Picture().size(), QSize(32, 32));
+  EXPECT_EQ(FindControl<kv::DialogPicture>(about_, "ProgramIcon")->Picture().size(), QSize(32, 32));
 }
 
 struct TextLabel {
@@ -61,9 +72,18 @@ struct TextLabel {
 
 TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
   const std::array<TextLabel, 3> labels{{
-      {"date", [](kv::AboutWindow& w) { return w.dateLabel; }, {142, 35}, kMaroon},
-      {"maker", [](kv::AboutWindow& w) { return w.makerLabel; }, {110, 77}, kBlack},
-      {"author", [](kv::AboutWindow& w) { return w.authorLabel; }, {142, 102}, kBlack},
+      {"date",
+       [](kv::AboutWindow& w) { return FindControl<kv::DialogLabel>(w, "Label2"); },
+       {142, 35},
+       kMaroon},
+      {"maker",
+       [](kv::AboutWindow& w) { return FindControl<kv::DialogLabel>(w, "Label3"); },
+       {110, 77},
+       kBlack},
+      {"author",
+       [](kv::AboutWindow& w) { return FindControl<kv::DialogLabel>(w, "Label4"); },
+       {142, 102},
+       kBlack},
   }};
   for (const TextLabel& entry : labels) {
     SCOPED_TRACE(entry.name);
@@ -74,22 +94,25 @@ TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_FALSE(label.font().bold());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), entry.color);
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
-    EXPECT_TRUE(about_.framePanel->contentsRect().contains(label.geometry()));
+    EXPECT_TRUE(
+        FindControl<kv::DialogPanel>(about_, "Panel1")->contentsRect().contains(label.geometry()));
   }
-  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral("2026-12-16"));
-  const QFont title = about_.titleLabel->font();
-  EXPECT_EQ(about_.titleLabel->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(about_.titleLabel->palette().color(QPalette::WindowText), kMaroon);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label2")->text(), QStringLiteral("2026-12-16"));
+  const QFont title = FindControl<kv::DialogLabel>(about_, "Label1")->font();
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->palette().color(QPalette::WindowText),
+            kMaroon);
   EXPECT_TRUE(title.bold() && title.italic());
   EXPECT_EQ(title.pixelSize(), 20);
-  EXPECT_LE(QFontMetrics(title).horizontalAdvance(about_.titleLabel->text()),
-            about_.titleLabel->width());
+  EXPECT_LE(
+      QFontMetrics(title).horizontalAdvance(FindControl<kv::DialogLabel>(about_, "Label1")->text()),
+      FindControl<kv::DialogLabel>(about_, "Label1")->width());
 }
 
 TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
   const QImage picture = about_.grab().toImage();
-  const QRect panel = about_.framePanel->geometry();
-  const QPalette& colors = about_.framePanel->palette();
+  const QRect panel = FindControl<kv::DialogPanel>(about_, "Panel1")->geometry();
+  const QPalette& colors = FindControl<kv::DialogPanel>(about_, "Panel1")->palette();
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(40, 0)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(0, 40)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.bottomRight() - QPoint(40, 0)),
@@ -111,9 +134,15 @@ TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
       {"Return", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); },
        QDialog::Accepted},
       {"Enter", [](kv::AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
-      {"Space", [](kv::AboutWindow& w) { QTest::keyClick(w.okButton, Qt::Key_Space); },
+      {"Space",
+       [](kv::AboutWindow& w) {
+         QTest::keyClick(FindControl<QPushButton>(w, "OKButton"), Qt::Key_Space);
+       },
        QDialog::Accepted},
-      {"click", [](kv::AboutWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); },
+      {"click",
+       [](kv::AboutWindow& w) {
+         QTest::mouseClick(FindControl<QPushButton>(w, "OKButton"), Qt::LeftButton);
+       },
        QDialog::Accepted},
       {"close box", [](kv::AboutWindow& w) { kv::test::RequestClose(w); }, QDialog::Rejected},
   }};
@@ -122,7 +151,8 @@ TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
     bool buttonHadFocus = false;
     bool stayedOpenOnEscape = false;
     WhenIdle([&] {
-      buttonHadFocus = about_.focusWidget() == about_.okButton && about_.okButton->isDefault();
+      buttonHadFocus = about_.focusWidget() == FindControl<QPushButton>(about_, "OKButton") &&
+                       FindControl<QPushButton>(about_, "OKButton")->isDefault();
       // OK is the default button, not a cancel button: Escape does nothing.
       QTest::keyClick(&about_, Qt::Key_Escape);
       stayedOpenOnEscape = about_.isVisible() && QApplication::activeModalWidget() == &about_;

@@ -19,10 +19,13 @@
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
+
+using kv::test::FindControl;
 
 using kv::test::ModalWatchdog;
 using kv::test::WhenIdle;
@@ -45,9 +48,9 @@ class HelpWindowTest : public ::testing::Test {
 TEST_F(HelpWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_EQ(help_.size(), QSize(427, 273));
   EXPECT_EQ(help_.minimumSize(), help_.maximumSize());
-  EXPECT_EQ(help_.helpText->geometry(), QRect(8, 8, 410, 221));
-  EXPECT_EQ(help_.okButton->geometry(), QRect(346, 240, 71, 29));
-  EXPECT_EQ(help_.titleLabel->geometry(), QRect(40, 238, 180, 24));
+  EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->geometry(), QRect(8, 8, 410, 221));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->geometry(), QRect(346, 240, 71, 29));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->geometry(), QRect(40, 238, 180, 24));
   EXPECT_EQ(help_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_TRUE(help_.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(help_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -56,7 +59,7 @@ TEST_F(HelpWindowTest, ControlsLieWhereTheLayoutPutsThem) {
 }
 
 TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
-  const QPlainTextEdit& memo = *help_.helpText;
+  const QPlainTextEdit& memo = *FindControl<kv::HelpTextBox>(help_, "Memo1");
   EXPECT_EQ(memo.frameShape(), QFrame::NoFrame);
   EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -64,16 +67,20 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   EXPECT_EQ(memo.font().pixelSize(), 12);
   EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
-  EXPECT_EQ(help_.okButton->text(), QStringLiteral("OK"));
-  EXPECT_EQ(help_.okButton->palette().color(QPalette::WindowText), kTeal);
-  EXPECT_FALSE(help_.okButton->autoFillBackground());
-  EXPECT_NEAR(QFontMetrics(help_.okButton->font()).height(), 24, 1);
-  EXPECT_EQ(help_.titleLabel->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::WindowText), kWhite);
-  EXPECT_TRUE(help_.titleLabel->autoFillBackground());
-  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::Window), kTeal);
-  EXPECT_EQ(help_.titleLabel->font().pixelSize(), 24);
-  for (const kv::DialogLabel* label : {help_.okButton, help_.titleLabel}) {
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->text(), QStringLiteral("OK"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->palette().color(QPalette::WindowText),
+            kTeal);
+  EXPECT_FALSE(FindControl<kv::DialogLabel>(help_, "Label1")->autoFillBackground());
+  EXPECT_NEAR(QFontMetrics(FindControl<kv::DialogLabel>(help_, "Label1")->font()).height(), 24, 1);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::WindowText),
+            kWhite);
+  EXPECT_TRUE(FindControl<kv::DialogLabel>(help_, "Label4")->autoFillBackground());
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::Window),
+            kTeal);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->font().pixelSize(), 24);
+  for (const kv::DialogLabel* label : {FindControl<kv::DialogLabel>(help_, "Label1"),
+                                       FindControl<kv::DialogLabel>(help_, "Label4")}) {
     EXPECT_TRUE(label->font().bold() && label->font().italic()) << label->text().toStdString();
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_TRUE(label->toolTip().isEmpty()) << "hints belong to the title screen's commands only";
@@ -82,7 +89,7 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
 }
 
 TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
-  const QString text = help_.helpText->toPlainText();
+  const QString text = FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText();
   EXPECT_EQ(text, kv::HelpText());
   const QStringList lines = text.split(QLatin1Char('\n'));
   int paragraphs = 0;
@@ -93,7 +100,7 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
 
   // Every character must have a glyph in the face the box shows, or the player
   // would read empty boxes.
-  const QFontMetrics metrics(help_.helpText->font());
+  const QFontMetrics metrics(FindControl<kv::HelpTextBox>(help_, "Memo1")->font());
   for (const uint character : text.toUcs4()) {
     if (character == '\n') continue;
     EXPECT_TRUE(metrics.inFontUcs4(character)) << "U+" << std::hex << character;
@@ -107,7 +114,10 @@ struct Closing {
 
 TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
   const std::array<Closing, 2> closings{{
-      {"OK", [](kv::HelpWindow& w) { QTest::mouseClick(w.okButton, Qt::LeftButton); }},
+      {"OK",
+       [](kv::HelpWindow& w) {
+         QTest::mouseClick(FindControl<kv::DialogLabel>(w, "Label1"), Qt::LeftButton);
+       }},
       {"close box", [](kv::HelpWindow& w) { kv::test::RequestClose(w); }},
   }};
   for (const Closing& closing : closings) {
@@ -115,10 +125,10 @@ TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
     bool memoHadFocus = false;
     bool stayedOpenOnKeys = false;
     RunModal(help_, [&] {
-      memoHadFocus = help_.focusWidget() == help_.helpText;
+      memoHadFocus = help_.focusWidget() == FindControl<kv::HelpTextBox>(help_, "Memo1");
       // Only OK and the close box close it: Escape and Enter do not.
-      QTest::keyClick(help_.helpText, Qt::Key_Escape);
-      QTest::keyClick(help_.helpText, Qt::Key_Return);
+      QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Escape);
+      QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Return);
       QTest::keyClick(&help_, Qt::Key_Escape);
       stayedOpenOnKeys = help_.isVisible() && QApplication::activeModalWidget() == &help_;
       closing.close(help_);
@@ -134,12 +144,12 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   const QString typed = QStringLiteral("memo ");
   int scrolledTo = -1;
   RunModal(help_, [&] {
-    QTest::keyClicks(help_.helpText, typed);
-    QScrollBar& bar = *help_.helpText->verticalScrollBar();
+    QTest::keyClicks(FindControl<kv::HelpTextBox>(help_, "Memo1"), typed);
+    QScrollBar& bar = *FindControl<kv::HelpTextBox>(help_, "Memo1")->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 0) << "the help text is longer than the box";
     bar.setValue(bar.maximum() / 2);
     scrolledTo = bar.value();
-    QTest::mouseClick(help_.okButton, Qt::LeftButton);
+    QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
   });
   ASSERT_GT(scrolledTo, 0);
 
@@ -147,16 +157,17 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   int scrollAgain = -1;
   bool focusAgain = false;
   RunModal(help_, [&] {
-    textAgain = help_.helpText->toPlainText();
-    scrollAgain = help_.helpText->verticalScrollBar()->value();
-    focusAgain = help_.focusWidget() == help_.helpText;
-    help_.OnOkClicked();
+    textAgain = FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText();
+    scrollAgain = FindControl<kv::HelpTextBox>(help_, "Memo1")->verticalScrollBar()->value();
+    focusAgain = help_.focusWidget() == FindControl<kv::HelpTextBox>(help_, "Memo1");
+    QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
   });
   EXPECT_TRUE(textAgain.startsWith(typed));
   EXPECT_EQ(textAgain.size(), typed.size() + kv::HelpText().size());
   EXPECT_EQ(scrollAgain, scrolledTo);
   EXPECT_TRUE(focusAgain);
-  EXPECT_EQ(help_.helpText->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
+  EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->horizontalScrollBar()->maximum(), 0)
+      << "lines wrap at the box";
   EXPECT_FALSE(watchdog_.Fired());
 }
 
@@ -202,23 +213,23 @@ TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
 // shells keep flying while the window's own loop runs.
 class WindowsDuringARoundTest : public ::testing::Test {
  public:
-  WindowsDuringARoundTest() { title_.SetHelpWindow(&help_); }
+  WindowsDuringARoundTest() { title.SetHelpWindow(&help); }
 
   // From inside target's loop: waits for a few ticks of game, notes what it
   // saw, and closes target.
   void WatchTicksThenClose(kv::test::GameWindowProbe& game, QDialog& target) {
-    kv::test::WatchTicksThenClose(game, kTicks, seen_, &target);
+    kv::test::WatchTicksThenClose(game, kTicks, seen, &target);
   }
 
   static constexpr int kTicks = 5;
-  kv::test::TempFolder folder_;
-  kv::SessionSetup files_ = kv::test::SetupIn(folder_);
-  kv::test::CountingBell bell_;
-  kv::TitleScreen title_;
-  kv::HelpWindow help_;
-  kv::AboutWindow about_;
-  ModalWatchdog watchdog_;
-  kv::test::BehindTheWindow seen_;
+  kv::test::TempFolder folder;
+  kv::SessionSetup files = kv::test::SetupIn(folder);
+  kv::test::CountingBell bell;
+  kv::TitleScreen title;
+  kv::HelpWindow help;
+  kv::AboutWindow about;
+  ModalWatchdog watchdog;
+  kv::test::BehindTheWindow seen;
 };
 
 struct Opening {
@@ -230,40 +241,40 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
   const std::array<Opening, 4> openings{{
       {"title screen",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.title_);
-         t.title_.exec();
+         t.WatchTicksThenClose(game, t.title);
+         t.title.exec();
        }},
       {"help from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.help_);
+         t.WatchTicksThenClose(game, t.help);
          game.OnHelpButtonPressed(Qt::LeftButton);
        }},
       {"About from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.about_);
+         t.WatchTicksThenClose(game, t.about);
          game.OnHelpButtonPressed(Qt::RightButton);
        }},
       {"help from HELP",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.help_);
+         t.WatchTicksThenClose(game, t.help);
          WhenIdle([&t] {
-           t.title_.OnHelpClicked();
-           t.title_.OnGameClicked();
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title, "Label7"), Qt::LeftButton);
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title, "Label6"), Qt::LeftButton);
          });
-         t.title_.exec();
+         t.title.exec();
        }},
   }};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    kv::test::GameWindowProbe game(files_, bell_);
-    game.SetSecondaryWindows({&title_, &help_, &about_});
+    kv::test::GameWindowProbe game(files, bell);
+    game.SetSecondaryWindows({&title, &help, &about});
     game.OnStartClicked();
     ASSERT_TRUE(game.State().playing);
-    seen_ = {};
+    seen = {};
     opening.open(*this, game);
-    EXPECT_GE(seen_.ticks, kTicks);
-    EXPECT_TRUE(seen_.shellMoved);
+    EXPECT_GE(seen.ticks, kTicks);
+    EXPECT_TRUE(seen.shellMoved);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  EXPECT_FALSE(watchdog_.Fired());
+  EXPECT_FALSE(watchdog.Fired());
 }

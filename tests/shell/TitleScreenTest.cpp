@@ -15,10 +15,13 @@
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
+
+using kv::test::FindControl;
 
 using kv::test::ModalWatchdog;
 using kv::test::WhenIdle;
@@ -58,28 +61,38 @@ struct Placement {
 TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
   const std::array<Placement, 10> placements{{
       {"titleShadow",
-       [](kv::TitleScreen& w) -> QWidget* { return w.titleShadow; },
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label2"); },
        {26, 232, 440, 80}},
-      {"title", [](kv::TitleScreen& w) -> QWidget* { return w.title; }, {25, 228, 440, 80}},
+      {"title",
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label1"); },
+       {25, 228, 440, 80}},
       {"sloganTop",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganTop; },
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label3"); },
        {186, 327, 115, 12},
        2},
       {"sloganMiddle",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganMiddle; },
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label4"); },
        {202, 347, 85, 12},
        2},
       {"sloganBottom",
-       [](kv::TitleScreen& w) -> QWidget* { return w.sloganBottom; },
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label5"); },
        {146, 371, 202, 12},
        2},
-      {"tankPanel", [](kv::TitleScreen& w) -> QWidget* { return w.tankPanel; }, {200, 72, 80, 80}},
-      {"tankPicture", [](kv::TitleScreen& w) -> QWidget* { return w.tankPicture; }, {0, 0, 80, 80}},
+      {"tankPanel",
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogPanel>(w, "Panel2"); },
+       {200, 72, 80, 80}},
+      {"tankPicture",
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogPicture>(w, "Image1"); },
+       {0, 0, 80, 80}},
       {"commandBar",
-       [](kv::TitleScreen& w) -> QWidget* { return w.commandBar; },
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogPanel>(w, "Panel1"); },
        {0, 425, 480, 30}},
-      {"gameButton", [](kv::TitleScreen& w) -> QWidget* { return w.gameButton; }, {2, 2, 77, 25}},
-      {"helpButton", [](kv::TitleScreen& w) -> QWidget* { return w.helpButton; }, {406, 2, 77, 25}},
+      {"gameButton",
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label6"); },
+       {2, 2, 77, 25}},
+      {"helpButton",
+       [](kv::TitleScreen& w) -> QWidget* { return FindControl<kv::DialogLabel>(w, "Label7"); },
+       {406, 2, 77, 25}},
   }};
   EXPECT_EQ(title_.size(), QSize(480, 455));
   EXPECT_EQ(title_.minimumSize(), title_.maximumSize()) << "the frame must not be resizable";
@@ -105,19 +118,20 @@ struct LabelLook {
 
 TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
   const std::array<LabelLook, 7> looks{{
-      {"title", [](kv::TitleScreen& w) { return w.title; }, "Kervandal", kPurple, 60, true, ""},
-      {"titleShadow", [](kv::TitleScreen& w) { return w.titleShadow; }, "Kervandal", kBlue, 60,
-       true, ""},
-      {"sloganTop", [](kv::TitleScreen& w) { return w.sloganTop; }, "冷酷な戦場においては", kWhite,
-       -12, false, ""},
-      {"sloganMiddle", [](kv::TitleScreen& w) { return w.sloganMiddle; }, "橋は格好の標的", kWhite,
-       -12, false, ""},
-      {"sloganBottom", [](kv::TitleScreen& w) { return w.sloganBottom; },
+      {"title", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label1"); },
+       "Kervandal", kPurple, 60, true, ""},
+      {"titleShadow", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label2"); },
+       "Kervandal", kBlue, 60, true, ""},
+      {"sloganTop", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label3"); },
+       "冷酷な戦場においては", kWhite, -12, false, ""},
+      {"sloganMiddle", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label4"); },
+       "橋は格好の標的", kWhite, -12, false, ""},
+      {"sloganBottom", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label5"); },
        "戦車で駆け抜けろ、全速力で駆け抜けろ", kWhite, -12, false, ""},
-      {"gameButton", [](kv::TitleScreen& w) { return w.gameButton; }, "GAME", kWhite, 24, true,
-       "ゲーム画面に切り替えます"},
-      {"helpButton", [](kv::TitleScreen& w) { return w.helpButton; }, "HELP", kWhite, 24, true,
-       "ヘルプ画面を表示します"},
+      {"gameButton", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label6"); },
+       "GAME", kWhite, 24, true, "ゲーム画面に切り替えます"},
+      {"helpButton", [](kv::TitleScreen& w) { return FindControl<kv::DialogLabel>(w, "Label7"); },
+       "HELP", kWhite, 24, true, "ヘルプ画面を表示します"},
   }};
   for (const LabelLook& look : looks) {
     SCOPED_TRACE(look.name);
@@ -137,9 +151,11 @@ TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
     // lose its last character.
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(label.text()), label.width());
   }
-  EXPECT_TRUE(title_.titleShadow->wordWrap());
-  EXPECT_FALSE(title_.title->autoFillBackground()) << "the title is drawn on the olive ground";
-  for (const kv::DialogLabel* command : {title_.gameButton, title_.helpButton}) {
+  EXPECT_TRUE(FindControl<kv::DialogLabel>(title_, "Label2")->wordWrap());
+  EXPECT_FALSE(FindControl<kv::DialogLabel>(title_, "Label1")->autoFillBackground())
+      << "the title is drawn on the olive ground";
+  for (const kv::DialogLabel* command : {FindControl<kv::DialogLabel>(title_, "Label6"),
+                                         FindControl<kv::DialogLabel>(title_, "Label7")}) {
     EXPECT_TRUE(command->autoFillBackground());
     EXPECT_EQ(command->palette().color(QPalette::Window), kNavy);
   }
@@ -154,8 +170,10 @@ TEST_F(TitleScreenTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(title_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_EQ(title_.palette().color(QPalette::Window), kOlive);
-  EXPECT_EQ(title_.commandBar->palette().color(QPalette::Window), kNavy);
-  EXPECT_EQ(title_.tankPanel->palette().color(QPalette::Window), kOlive);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel1")->palette().color(QPalette::Window),
+            kNavy);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel2")->palette().color(QPalette::Window),
+            kOlive);
 }
 
 // The bounding box of the pixels of exactly one colour inside area.
@@ -186,10 +204,12 @@ struct Closing {
 };
 
 TEST_F(TitleScreenTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
-  const std::array<Closing, 3> closings{{
-      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
+  const std::array<Closing, 2> closings{{
+      {"GAME",
+       [](kv::TitleScreen& w) {
+         QTest::mouseClick(FindControl<kv::DialogLabel>(w, "Label6"), Qt::LeftButton);
+       }},
       {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
-      {"GAME handler", [](kv::TitleScreen& w) { w.OnGameClicked(); }},
   }};
   for (const Closing& closing : closings) {
     SCOPED_TRACE(closing.name);
@@ -217,16 +237,16 @@ TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
           owner == title_.windowHandle()) {
         ++helpInFront;
       }
-      QTest::mouseClick(help_.okButton, Qt::LeftButton);
+      QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
     });
-    QTest::mouseClick(title_.helpButton, Qt::LeftButton);
+    QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label7"), Qt::LeftButton);
     if (QApplication::activeModalWidget() == &title_ && title_.isVisible() && !help_.isVisible()) {
       ++titleBackInFront;
     }
     if (titleBackInFront < kShowings && !watchdog_.Fired()) {
       WhenIdle(openHelp);
     } else {
-      title_.OnGameClicked();
+      QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
     }
   };
   RunTitle(openHelp);
@@ -244,7 +264,7 @@ TEST_F(TitleScreenTest, EnterAndEscapeDoNothing) {
       QTest::keyClick(&title_, key);
       if (title_.isVisible() && QApplication::activeModalWidget() == &title_) ++stillOpen;
     }
-    title_.OnGameClicked();
+    QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
   });
   EXPECT_EQ(stillOpen, static_cast<int>(keys.size()));
   EXPECT_FALSE(help_.isVisible());
@@ -262,7 +282,10 @@ class TitleOverGameTest : public TitleScreenTest {
 
 TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARound) {
   const std::array<Closing, 2> closings{{
-      {"GAME", [](kv::TitleScreen& w) { QTest::mouseClick(w.gameButton, Qt::LeftButton); }},
+      {"GAME",
+       [](kv::TitleScreen& w) {
+         QTest::mouseClick(FindControl<kv::DialogLabel>(w, "Label6"), Qt::LeftButton);
+       }},
       {"close box", [](kv::TitleScreen& w) { kv::test::RequestClose(w); }},
   }};
   for (const Closing& closing : closings) {

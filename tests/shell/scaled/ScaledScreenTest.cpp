@@ -19,6 +19,7 @@
 #include "render/GamePictures.h"
 #include "shell/AboutWindow.h"
 #include "tests/TempFolder.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 
 namespace {
@@ -132,7 +133,10 @@ TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
 TEST(ScaledScreenTest, AboutWindowBevel) {
   kv::AboutWindow about;
   const TwoScales grabs = Grab(about, QStringLiteral("about-window"));
-  EXPECT_EQ(CompareScaledUp(grabs, EdgeBand(*about.framePanel)), "") << "panel's bevel";
+  EXPECT_EQ(
+      CompareScaledUp(grabs, EdgeBand(*kv::test::FindControl<kv::DialogPanel>(about, "Panel1"))),
+      "")
+      << "panel's bevel";
 }
 
 }  // namespace
