@@ -2,8 +2,10 @@
 #include "render/TileSheet.h"
 
 #include <algorithm>
+#include <filesystem>
 
-#include "platform/Bmp.h"
+#include "platform/ExecutablePath.h"
+#include "platform/FileLocations.h"
 
 namespace kv {
 
@@ -20,6 +22,11 @@ Rect CellOf(TileCode code) {
 
 std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
 
+std::string FindTileSheet() {
+  return TileSheetPath(FindTileSheetDirectory(
+      kTileSheetName, std::filesystem::current_path().string(), ExecutablePath()));
+}
+
 Image FitTileSheet(const Image& picture) {
   // Every later step reads whole cells of a 256 x 256 sheet, so a picture of
   // another size is cut or padded with black to exactly that size here.
@@ -29,10 +36,6 @@ Image FitTileSheet(const Image& picture) {
   const int height = std::min(picture.Height(), kSheetSize);
   sheet.CopyRect({0, 0, width, height}, picture, {0, 0, width, height});
   return sheet;
-}
-
-Image LoadTileSheet(const std::string& directory) {
-  return FitTileSheet(LoadBmp(TileSheetPath(directory)));
 }
 
 Image BuildTileMask(const Image& sheet) {

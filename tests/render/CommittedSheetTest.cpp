@@ -13,6 +13,7 @@ namespace kv {
 namespace {
 
 using test::CellPixel;
+using test::LoadTileSheet;
 
 class CommittedSheet : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@ namespace kv {
 namespace {
 
 using test::CellPixel;
+using test::LoadTileSheet;
 using test::MakeSyntheticSheet;
 
 constexpr Rgb kGround = MakeRgb(10, 200, 30);

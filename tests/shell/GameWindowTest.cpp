@@ -134,7 +134,8 @@ TEST_F(GameWindowTest, WindowHasFixedClientAreaBottomBarAndHiddenOverlay) {
   EXPECT_EQ(window->TickTimer()->interval(), 20);
   EXPECT_EQ(window->TickTimer()->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(window->TickTimer()->isActive());
-  EXPECT_TRUE(window->Pictures().Complete());
+  EXPECT_TRUE(window->Pictures().TileSheet() && window->Pictures().TileMask() &&
+              window->Pictures().FrameImage());
 }
 
 TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedBest) {
