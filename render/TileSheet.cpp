@@ -13,8 +13,8 @@ namespace {
 
 // The sheet cell of a code, the same rectangle in the sheet and in the mask.
 Rect CellOf(TileCode code) {
-  const int left = (code % 16) * kTileSize;
-  const int top = (code / 16) * kTileSize;
+  const int left = tile::CellLeft(code);
+  const int top = tile::CellTop(code);
   return {left, top, left + kTileSize, top + kTileSize};
 }
 

@@ -7,11 +7,10 @@
 
 #include "game/GameState.h"
 #include "platform/Image.h"
+#include "platform/TileSheetLayout.h"
 
 namespace kv {
 
-constexpr int kSheetSize = 256;
-constexpr int kTileSize = 16;
 constexpr const char* kTileSheetName = "Dax_K.bmp";
 
 // The sheet's path: the directory, the separator (added even after a root
