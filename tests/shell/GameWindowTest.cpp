@@ -379,7 +379,7 @@ TEST_F(GameWindowTest, TicksRepaintOnlyWhereActorsMoved) {
     return QTest::qWaitFor([&] { return !recorder.Painted().isEmpty(); }, kWaitLimitMs);
   };
   ASSERT_TRUE(tickAndPaint());
-  QRegion uncovered(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  QRegion uncovered(0, 0, 480, 432);
   uncovered -= window->BottomBar()->geometry();
   uncovered -= window->StageIndicator()->geometry();
   EXPECT_EQ(recorder.Painted(), uncovered);
@@ -404,8 +404,8 @@ TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   window->OnTick();
   const kv::Image& frame = *window->Pictures().FrameImage();
   const kv::Image surface = window->SurfacePicture();
-  for (int y = 0; y < kv::kPlayHeight; y += 7) {
-    for (int x = 0; x < kv::kPlayWidth; x += 5) {
+  for (int y = 0; y < 432; y += 7) {
+    for (int x = 0; x < 480; x += 5) {
       ASSERT_EQ(surface.Pixel(x, y), frame.Pixel(x + 16, y + 16)) << x << "," << y;
     }
   }

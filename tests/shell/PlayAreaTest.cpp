@@ -12,7 +12,6 @@
 #include "platform/Image.h"
 #include "render/FrameLayout.h"
 #include "render/WindowSurface.h"
-#include "session/ClientArea.h"
 #include "shell/PlayArea.h"
 #include "tests/render/SurfacePicture.h"
 
@@ -32,7 +31,7 @@ TEST(PlayAreaTest, ShowsEverySurfacePixelUnchanged) {
   }
   frame->SetPixel(16, 16, kv::rgb::kWhite);
   frame->SetPixel(17, 16, kv::rgb::kBlack);
-  kv::WindowSurface surface(kv::kClientWidth, kv::kClientHeight);
+  kv::WindowSurface surface(480, 455);
   surface.Fill(kv::MakeRgb(0xEF, 0xEE, 0xED));
   surface.SetPenColor(kv::MakeRgb(0, 255, 255));
   surface.MoveTo(240, 420);

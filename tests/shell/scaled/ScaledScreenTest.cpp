@@ -121,7 +121,7 @@ TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
   const TwoScales grabs = Grab(window, QStringLiteral("game-window"));
 
   EXPECT_EQ(CompareScaledUp(grabs, EdgeBand(*window.BottomBar())), "") << "bottom bar's bevel";
-  QRegion playArea(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  QRegion playArea(0, 0, 480, 432);
   for (const QWidget* panel : {static_cast<const QWidget*>(window.BottomBar()),
                                static_cast<const QWidget*>(window.StageIndicator()),
                                static_cast<const QWidget*>(window.GameOverBanner())}) {
