@@ -19,7 +19,7 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/Image.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void BM_SettingsFile(benchmark::State& state, bool rewrite) {
   double peak = 0;
   for (auto _ : state) {
     peak = PeakRise([&] {
-      kv::ProfileFile file(path);
+      kv::IniFile file(path);
       if (rewrite) {
         file.WriteInteger("Score", "Hiscore", 350);
       } else {

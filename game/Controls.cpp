@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Controls.h"
 
-#include "game/IntToStr.h"
-#include "game/StageFactor.h"
+#include <string>
 #include "game/TankStart.h"
 #include "game/WrapInt.h"
 
@@ -62,7 +61,7 @@ void Steer(GameState& state, GameHost& host, std::uint16_t key) {
 
 }  // namespace
 
-void FormKeyUp(GameState& state, GameHost& host, std::uint16_t key) {
+void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key) {
   // Nothing moves outside a round; in particular the absent tank at (0, 0)
   // before the first START must not be parked and scored.
   if (!state.playing) return;
@@ -82,7 +81,7 @@ void DockTank(GameState& state, GameHost& host) {
   parked.x = tank.x;
   parked.y = 0;
   parked.active = 1;
-  state.score = WrapAdd(state.score, kDockAwardPerStage * StageFactor(state.stage));
+  state.score = WrapAdd(state.score, kDockAwardPerStage * std::int32_t{state.stage});
   const bool stageCleared = slot == kLastDockSlot;
   if (stageCleared && state.score > state.hiscore) state.hiscore = state.score;
   tank.x = kTankStartX;
@@ -92,7 +91,7 @@ void DockTank(GameState& state, GameHost& host) {
   // The counter holds at its top value rather than wrapping back to stage 0,
   // where shells would crawl and hits would cost nothing.
   if (state.stage < kLastStage) ++state.stage;
-  host.SetStageCaption(IntToStr(state.stage));
+  host.SetStageCaption(std::to_string(state.stage));
 }
 
 }  // namespace kv

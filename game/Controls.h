@@ -16,7 +16,7 @@ constexpr std::uint16_t kKeyRight = 39;
 constexpr std::uint16_t kKeyDown = 40;
 
 // A key release with its virtual-key code.
-void FormKeyUp(GameState& state, GameHost& host, std::uint16_t key);
+void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key);
 
 // Parks the tank in the first free dock slot; the fifth clears the stage.
 void DockTank(GameState& state, GameHost& host);

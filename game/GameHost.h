@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Colours.h"
+
 namespace kv {
 
 enum class Visibility { Hidden, Shown };
@@ -20,13 +22,13 @@ class GameHost {
   virtual void SetStageCaption(const std::string& text) = 0;    // the stage indicator
   virtual void SetGameOverVisibility(Visibility visibility) = 0;
   virtual void SetGameOverCaption(const std::string& text) = 0;
-  virtual void SetStartColor(std::uint32_t rgb) = 0;  // START's text colour, 0xRRGGBB
+  virtual void SetStartColour(kv::Rgb rgb) = 0;  // START's text colour, 0xRRGGBB
 
   virtual void Beep() = 0;
 
   // The pen on the window's own drawing surface (the fall burst draws there).
   virtual void SetPenWidth(int width) = 0;
-  virtual void SetPenColor(std::uint32_t rgb) = 0;
+  virtual void SetPenColour(kv::Rgb rgb) = 0;
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
 

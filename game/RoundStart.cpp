@@ -40,7 +40,7 @@ void StartRound(GameState& state, GameHost& host) {
   state.stage = 1;
   host.SetStageCaption("1");
   state.score = 0;
-  host.SetStartColor(rgb::kYellow);
+  host.SetStartColour(rgb::kYellow);
   state.playing = true;
   for (int slot = kFirstDockSlot; slot <= kSpareSlot; ++slot) state.actors[slot].active = 0;
   host.SetGameOverVisibility(Visibility::Hidden);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ScoreFile.h"
 
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace kv {
 namespace {
@@ -24,13 +24,13 @@ std::string ScoreFilePath(const std::string& executablePath) {
 }
 
 void LoadHiscore(GameState& state, const std::string& scoreFile) {
-  const ProfileFile file(scoreFile);
+  const IniFile file(scoreFile);
   const std::int32_t stored = file.ReadInteger(kScoreSection, kHiscoreKey, state.hiscore);
   if (stored != kNoHiscore) state.hiscore = stored;
 }
 
 void SaveHiscore(const GameState& state, const std::string& scoreFile) {
-  ProfileFile file(scoreFile);
+  IniFile file(scoreFile);
   file.WriteInteger(kScoreSection, kHiscoreKey, state.hiscore);
 }
 

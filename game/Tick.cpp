@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Tick.h"
 
-#include "game/IntToStr.h"
-#include "game/StageFactor.h"
+#include <string>
 #include "game/TankStart.h"
 #include "game/Terrain.h"
 #include "game/WrapInt.h"
@@ -49,8 +48,8 @@ constexpr std::int32_t kTankBodyBottom = 30;
 // Both captions show the values as the tick found them; whatever the rest of
 // the tick changes appears one tick later.
 void ShowScores(const GameState& state, GameHost& host) {
-  host.SetScoreCaption(IntToStr(state.score));
-  host.SetHiscoreCaption(IntToStr(state.hiscore));
+  host.SetScoreCaption(std::to_string(state.score));
+  host.SetHiscoreCaption(std::to_string(state.hiscore));
 }
 
 // Tested on every tick, so the overlay comes back for as long as the score
@@ -67,7 +66,7 @@ void FallIfOverWater(GameState& state, GameHost& host) {
   const bool overWater = IsWaterTile(TileUnderTank(state.grid, tank.x, tank.y));
   if (!overWater || !state.playing || tank.active != 1) return;
   host.Beep();
-  state.score = WrapSub(state.score, kFallPenaltyPerStage * StageFactor(state.stage));
+  state.score = WrapSub(state.score, kFallPenaltyPerStage * std::int32_t{state.stage});
   FallSplash(state, host, WrapAdd(tank.x, kTankHalf), WrapAdd(tank.y, kTankHalf));
   tank.y = kTankStartY;
   tank.x = kTankStartX;
@@ -76,7 +75,7 @@ void FallIfOverWater(GameState& state, GameHost& host) {
 enum class Push { Left = -1, Right = 1 };
 
 void HitTank(GameState& state, GameHost& host, Push push) {
-  const std::int32_t stage = StageFactor(state.stage);
+  const std::int32_t stage = std::int32_t{state.stage};
   Actor& tank = state.actors[kTankSlot];
   host.Beep();
   tank.x = WrapAdd(tank.x, static_cast<std::int32_t>(push) * kPushPerStage * stage);
@@ -116,7 +115,7 @@ void GameTick(GameState& state, GameHost& host) {
 }
 
 void MoveLane(GameState& state, GameHost& host, int lane) {
-  const std::int32_t step = kShellBaseStep + kShellStepPerStage * StageFactor(state.stage);
+  const std::int32_t step = kShellBaseStep + kShellStepPerStage * std::int32_t{state.stage};
   Actor& left = LeftEntryShell(state, lane);
   Actor& right = RightEntryShell(state, lane);
   if (left.x > kLeftEntryOuterBound && left.x < kLeftEntryTurn) left.x += step;
@@ -142,11 +141,11 @@ bool ShellHitsTank(const GameState& state, const Actor& shell) {
 void FallSplash(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy) {
   host.SetPenWidth(1);
   for (std::int32_t r = 1; r <= kAquaWaves; ++r) {
-    host.SetPenColor(rgb::kAqua);
+    host.SetPenColour(rgb::kAqua);
     DrawWave(state, host, cx, cy, r);
   }
   for (std::int32_t r = 1; r <= kYellowWaves; ++r) {
-    host.SetPenColor(rgb::kYellow);
+    host.SetPenColour(rgb::kYellow);
     DrawWave(state, host, cx, cy, r);
   }
 }

@@ -50,10 +50,10 @@ class Image {
   // The drawing surface's lasting settings.
   void SetCopyMode(CopyMode mode) { copyMode_ = mode; }
   CopyMode GetCopyMode() const { return copyMode_; }
-  void SetBrushColor(Rgb c) { brush_ = c & 0xFFFFFF; }
-  Rgb BrushColor() const { return brush_; }
-  void SetPenColor(Rgb c) { pen_ = c & 0xFFFFFF; }
-  Rgb PenColor() const { return pen_; }
+  void SetBrushColour(Rgb c) { brush_ = c & 0xFFFFFF; }
+  Rgb BrushColour() const { return brush_; }
+  void SetPenColour(Rgb c) { pen_ = c & 0xFFFFFF; }
+  Rgb PenColour() const { return pen_; }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
   int PenWidth() const { return penWidth_; }
 

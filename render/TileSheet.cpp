@@ -45,7 +45,7 @@ Image BuildTileMask(const Image& sheet) {
   mask.CopyRect(whole, sheet, whole);
   // The sheet's pure white turns black, so that the final merge leaves black
   // exactly there and white everywhere else.
-  mask.SetBrushColor(rgb::kBlack);
+  mask.SetBrushColour(rgb::kBlack);
   mask.BrushCopy(whole, sheet, whole, rgb::kWhite);
   mask.SetCopyMode(CopyMode::MergePaint);
   mask.CopyRect(whole, sheet, whole);

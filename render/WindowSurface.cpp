@@ -11,8 +11,8 @@ WindowSurface::WindowSurface(int width, int height)
     : width_(width), height_(height), strip_(width, std::max(height - kPlayHeight, 0)) {}
 
 void WindowSurface::Fill(Rgb ground) {
-  ground_ = ground & 0xFFFFFF;
-  strip_.Fill(ground_);
+  fillColour_ = ground & 0xFFFFFF;
+  strip_.Fill(fillColour_);
   showsFrame_ = false;
 }
 

@@ -26,11 +26,11 @@ class WindowSurface {
 
   // The whole surface in one colour, shown until the next present.
   void Fill(Rgb ground);
-  Rgb Ground() const { return ground_; }
+  Rgb FillColour() const { return fillColour_; }
 
   // The pen, as on a picture.
   void SetPenWidth(int width) { strip_.SetPenWidth(width); }
-  void SetPenColor(Rgb colour) { strip_.SetPenColor(colour); }
+  void SetPenColour(Rgb colour) { strip_.SetPenColour(colour); }
   void MoveTo(std::int32_t x, std::int32_t y);
   void LineTo(std::int32_t x, std::int32_t y);
 
@@ -43,7 +43,7 @@ class WindowSurface {
  private:
   int width_;
   int height_;
-  Rgb ground_ = rgb::kBlack;
+  Rgb fillColour_ = rgb::kBlack;
   bool showsFrame_ = false;
   Image strip_;
 };

@@ -20,7 +20,7 @@ GameSession::GameSession(SessionSetup setup, SessionHost& host)
     : setup_(std::move(setup)), host_(host) {}
 
 void GameSession::Create() {
-  if (Run([this] { CreationSteps(); }) == Outcome::Failed) health_ = Outcome::Failed;
+  if (Run([this] { CreationSteps(); }) == Outcome::Failed) status_ = Outcome::Failed;
 }
 
 void GameSession::CreationSteps() {
@@ -45,19 +45,19 @@ void GameSession::LoadHiscore() {
 
 void GameSession::Record(std::unique_ptr<RecordSink> sink) {
   recorder_ = std::make_unique<SessionRecorder>(std::move(sink));
-  Tell([this](SessionRecorder& recorder) { recorder.Begin(state_.hiscore); });
+  ToRecorder([this](SessionRecorder& recorder) { recorder.Begin(state_.hiscore); });
 }
 
 void GameSession::Close() {
   if (closed_) return;
   closed_ = true;
-  Tell([this](SessionRecorder& recorder) { recorder.Finish(StateJson(*this)); });
+  ToRecorder([this](SessionRecorder& recorder) { recorder.Finish(StateJson(*this)); });
   recorder_.reset();
   const Outcome saved = Run([this] {
     pictures_.Release();
     if (setup_.scoreFile) SaveHiscore();
   });
-  if (saved == Outcome::Failed) health_ = Outcome::Failed;
+  if (saved == Outcome::Failed) status_ = Outcome::Failed;
 }
 
 void GameSession::Tick() {
@@ -72,19 +72,19 @@ void GameSession::Tick() {
   ticking_ = false;
   // After the tick has ended, so that ticks go on behind the error box of a
   // failed write.
-  Tell([](SessionRecorder& recorder) { recorder.Tick(); });
+  ToRecorder([](SessionRecorder& recorder) { recorder.Tick(); });
 }
 
 void GameSession::KeyUp(std::uint16_t key) {
   if (closed_) return;
-  Run([this, key] { FormKeyUp(state_, *this, key); });
-  Tell([key](SessionRecorder& recorder) { recorder.KeyUp(key); });
+  Run([this, key] { HandleKeyRelease(state_, *this, key); });
+  ToRecorder([key](SessionRecorder& recorder) { recorder.KeyUp(key); });
 }
 
 void GameSession::Start() {
   if (closed_) return;
   Run([this] { StartRound(state_, *this); });
-  Tell([](SessionRecorder& recorder) { recorder.Start(); });
+  ToRecorder([](SessionRecorder& recorder) { recorder.Start(); });
 }
 
 void GameSession::SaveHiscore() const {
@@ -105,7 +105,7 @@ Outcome GameSession::Run(const std::function<void()>& steps) {
   return Outcome::Failed;
 }
 
-void GameSession::Tell(const std::function<void(SessionRecorder&)>& step) {
+void GameSession::ToRecorder(const std::function<void(SessionRecorder&)>& step) {
   if (!recorder_) return;
   std::string failure;
   try {
@@ -150,7 +150,7 @@ void GameSession::SetGameOverVisibility(Visibility visibility) {
   host_.ShowGameOver(visibility);
 }
 
-void GameSession::SetStartColor(std::uint32_t rgb) {
+void GameSession::SetStartColour(kv::Rgb rgb) {
   if (captions_.startColour == rgb) return;
   captions_.startColour = rgb;
   host_.ShowStartColour(rgb);

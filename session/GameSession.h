@@ -65,7 +65,7 @@ class GameSession final : public GameHost {
   void SetFrameComposition(FrameComposition composition) { composition_ = composition; }
 
   // Failed once creation, or the write of the best score at close, failed.
-  Outcome Health() const { return health_; }
+  Outcome Status() const { return status_; }
   bool Closed() const { return closed_; }
   bool HasScoreFile() const { return setup_.scoreFile.has_value(); }
 
@@ -85,10 +85,10 @@ class GameSession final : public GameHost {
   void SetStageCaption(const std::string& text) override;
   void SetGameOverVisibility(Visibility visibility) override;
   void SetGameOverCaption(const std::string& text) override;
-  void SetStartColor(std::uint32_t rgb) override;
+  void SetStartColour(kv::Rgb rgb) override;
   void Beep() override;
   void SetPenWidth(int width) override { surface_.SetPenWidth(width); }
-  void SetPenColor(std::uint32_t rgb) override { surface_.SetPenColor(rgb); }
+  void SetPenColour(kv::Rgb rgb) override { surface_.SetPenColour(rgb); }
   void MoveTo(std::int32_t x, std::int32_t y) override { surface_.MoveTo(x, y); }
   // No presenting of its own: the same tick's PresentFrame covers the burst
   // before anything shows it.
@@ -105,7 +105,7 @@ class GameSession final : public GameHost {
   // Runs a handler's steps; an error that leaves them goes to the host.
   Outcome Run(const std::function<void()>& steps);
   // Passes what reached the rules on to the recorder, if there is one.
-  void Tell(const std::function<void(SessionRecorder&)>& step);
+  void ToRecorder(const std::function<void(SessionRecorder&)>& step);
 
   SessionSetup setup_;
   SessionHost& host_;
@@ -115,7 +115,7 @@ class GameSession final : public GameHost {
   WindowCaptions captions_;
   std::unique_ptr<SessionRecorder> recorder_;
   FrameComposition composition_ = FrameComposition::Composed;
-  Outcome health_ = Outcome::Done;
+  Outcome status_ = Outcome::Done;
   bool closed_ = false;
   bool ticking_ = false;
   std::int64_t ticks_ = 0;

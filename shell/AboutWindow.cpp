@@ -40,10 +40,10 @@ AboutWindow::AboutWindow(QWidget* parent)
   framePanel_->setGeometry(8, 8, 277, 158);
   programIcon_->setGeometry(8, 8, 64, 62);
   titleLabel_->setGeometry(107, 11, 143, 20);
-  titleLabel_->SetTextColor(kMaroon);
+  titleLabel_->SetTextColour(kMaroon);
   titleLabel_->setFont(kv::GameFont(-20, kv::Weight::Bold, kv::Slant::Italic));
   dateLabel_->move(142, 35);
-  dateLabel_->SetTextColor(kMaroon);
+  dateLabel_->SetTextColour(kMaroon);
   makerLabel_->move(110, 77);
   authorLabel_->move(142, 102);
   // These three texts are ours, so each label takes the size of its text.

@@ -25,15 +25,15 @@ DialogLabel::DialogLabel(QWidget* parent, const QString& text, Qt::Alignment ali
   setFocusPolicy(Qt::NoFocus);
 }
 
-void DialogLabel::SetTextColor(const QColor& color) {
+void DialogLabel::SetTextColour(const QColor& color) {
   QPalette colors = palette();
   colors.setColor(QPalette::WindowText, color);
   setPalette(colors);
 }
 
-void DialogLabel::SetGround(Ground ground, const QColor& color) {
-  setAutoFillBackground(ground == Ground::Filled);
-  if (ground == Ground::Filled) {
+void DialogLabel::SetBackground(Background ground, const QColor& color) {
+  setAutoFillBackground(ground == Background::Filled);
+  if (ground == Background::Filled) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
     setPalette(colors);

@@ -14,7 +14,7 @@
 
 namespace kv {
 
-enum class Ground { Transparent, Filled };
+enum class Background { Transparent, Filled };
 enum class Bevel { None, Lowered };
 
 class DialogLabel : public QLabel {
@@ -25,9 +25,9 @@ class DialogLabel : public QLabel {
 
   // Text colour through the palette: a style sheet would also restyle the
   // label's hint pop-up.
-  void SetTextColor(const QColor& color);
+  void SetTextColour(const QColor& color);
   // A filled label paints its own ground; a transparent one shows its holder's.
-  void SetGround(Ground ground, const QColor& color = QColor());
+  void SetBackground(Background ground, const QColor& color = QColor());
   // Sets the text and fits the label to it, keeping its left edge.
   void SetCaption(const QString& text);
   // The height the label needs, from its top, to show its one line of text

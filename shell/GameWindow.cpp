@@ -48,9 +48,9 @@ constexpr int kStageFontHeight = -16;
 kv::DialogLabel* MakeBarLabel(QWidget* bar, const QString& text, Qt::Alignment alignment,
                               const QColor& color, const QFont& font, const QRect& bounds) {
   auto* label = new kv::DialogLabel(bar, text, alignment);
-  label->SetTextColor(color);
+  label->SetTextColour(color);
   // The bar's labels paint their own ground in the bar's red.
-  label->SetGround(kv::Ground::Filled, kRed);
+  label->SetBackground(kv::Background::Filled, kRed);
   label->setFont(font);
   label->setGeometry(bounds);
   return label;
@@ -112,7 +112,7 @@ void GameWindow::Replay(std::vector<kv::Command> recording) {
 }
 
 int GameWindow::ExitStatus() const {
-  return session_.Health() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+  return session_.Status() == kv::Outcome::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void GameWindow::BuildControls() {
@@ -314,7 +314,7 @@ void GameWindow::ShowGameOver(kv::Visibility visibility) {
 }
 
 void GameWindow::ShowStartColour(kv::Rgb colour) {
-  startButton_->SetTextColor(kv::ToQColor(colour));
+  startButton_->SetTextColour(kv::ToQColor(colour));
 }
 
 void GameWindow::Beep() { bell_.Ring(); }

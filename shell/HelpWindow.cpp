@@ -34,13 +34,13 @@ HelpWindow::HelpWindow(QWidget* parent)
   helpText_->setPlainText(kv::HelpText());
 
   okButton_->setGeometry(346, 240, 71, 29);
-  okButton_->SetTextColor(kTeal);
+  okButton_->SetTextColour(kTeal);
   okButton_->setFont(kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
   connect(okButton_, &kv::DialogLabel::Clicked, this, &HelpWindow::OnOkClicked);
 
   titleLabel_->setGeometry(40, 238, 180, 24);
-  titleLabel_->SetTextColor(kWhite);
-  titleLabel_->SetGround(kv::Ground::Filled, kTeal);
+  titleLabel_->SetTextColour(kWhite);
+  titleLabel_->SetBackground(kv::Background::Filled, kTeal);
   titleLabel_->setFont(kv::GameFont(-24, kv::Weight::Bold, kv::Slant::Italic));
 }
 

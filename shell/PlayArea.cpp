@@ -27,7 +27,7 @@ void PlayArea::paintEvent(QPaintEvent* event) {
                           ? ImageView(*frame_, kFrameMargin, kFrameMargin, kPlayWidth, kPlayHeight)
                           : QImage();
   const QImage strip = ImageView(surface_.Strip(), 0, 0, below.width(), below.height());
-  const Rgb ground = surface_.Ground();
+  const Rgb ground = surface_.FillColour();
   QPainter painter(this);
   // Nearest-pixel scaling keeps the tiles crisp on high-density screens.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -30,13 +30,13 @@ struct LabelLayout {
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Style(kv::DialogLabel& label, const QColor& color, const QFont& font) {
-  label.SetTextColor(color);
+  label.SetTextColour(color);
   label.setFont(font);
 }
 
 void StyleCommand(kv::DialogLabel& label, const QString& hint) {
   Style(label, kWhite, kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
-  label.SetGround(kv::Ground::Filled, kNavy);
+  label.SetBackground(kv::Background::Filled, kNavy);
   label.setToolTip(hint);
 }
 

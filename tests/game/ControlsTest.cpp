@@ -50,7 +50,7 @@ TEST_F(ControlsTest, ArrowKeysStepTheTank) {
                         {65, 200, 200},        {41, 200, 200},        {36, 200, 200}};
   for (const Case& c : cases) {
     PlaceTank(200, 200);
-    FormKeyUp(state_, host_, c.key);
+    HandleKeyRelease(state_, host_, c.key);
     EXPECT_EQ(Tank().x, c.x) << "key " << c.key;
     EXPECT_EQ(Tank().y, c.y) << "key " << c.key;
   }
@@ -59,20 +59,20 @@ TEST_F(ControlsTest, ArrowKeysStepTheTank) {
 
 TEST_F(ControlsTest, DownStopsAtTheNearBank) {
   PlaceTank(224, 384);
-  FormKeyUp(state_, host_, kKeyDown);
+  HandleKeyRelease(state_, host_, kKeyDown);
   EXPECT_EQ(Tank().y, 400);
-  FormKeyUp(state_, host_, kKeyDown);
+  HandleKeyRelease(state_, host_, kKeyDown);
   EXPECT_EQ(Tank().y, 400);
-  FormKeyUp(state_, host_, kKeyUp);
+  HandleKeyRelease(state_, host_, kKeyUp);
   EXPECT_EQ(Tank().y, 384);
 }
 
 TEST_F(ControlsTest, SidewaysStepsHaveNoBoundAndWrapAt32Bits) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   PlaceTank(kMax - 3, 16);
-  FormKeyUp(state_, host_, kKeyRight);
+  HandleKeyRelease(state_, host_, kKeyRight);
   EXPECT_EQ(Tank().x, std::numeric_limits<std::int32_t>::min() + 4);
-  FormKeyUp(state_, host_, kKeyLeft);
+  HandleKeyRelease(state_, host_, kKeyLeft);
   EXPECT_EQ(Tank().x, kMax - 3);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, ParkedTankBlocksTheLastSteps) {
     Park(c.slot, c.parkedX);
     PlaceTank(c.tankX, c.tankY);
     host_.Clear();
-    FormKeyUp(state_, host_, kKeyUp);
+    HandleKeyRelease(state_, host_, kKeyUp);
     EXPECT_EQ(Tank().y, c.afterY);
     EXPECT_EQ(host_.Count("Beep"), c.afterY > c.tankY ? 1 : 0);
   }
@@ -103,14 +103,14 @@ TEST_F(ControlsTest, ParkedTankBlocksTheLastSteps) {
 TEST_F(ControlsTest, TwentyFiveUpsCrossTheBridgeAndTheNextKeyDocks) {
   for (int slot = 0; slot < 2 * kLaneCount; ++slot) state_.actors[slot].active = 0;
   for (int i = 0; i < 25; ++i) {
-    FormKeyUp(state_, host_, kKeyUp);
+    HandleKeyRelease(state_, host_, kKeyUp);
     GameTick(state_, host_);
   }
   EXPECT_EQ(Tank().y, 0);
   EXPECT_EQ(Tank().x, 224);
   EXPECT_EQ(state_.score, 0);
 
-  FormKeyUp(state_, host_, kKeyEnter);
+  HandleKeyRelease(state_, host_, kKeyEnter);
   EXPECT_EQ(state_.actors[kFirstDockSlot], (Actor{1, ActorKind::Tank, 224, 0}));
   EXPECT_EQ(Tank().x, 224);
   EXPECT_EQ(Tank().y, 400);
@@ -137,7 +137,7 @@ TEST_F(ControlsTest, FifthDockingClearsTheStage) {
     for (int slot = kFirstDockSlot; slot < kLastDockSlot; ++slot) Park(slot, 40 * slot);
     PlaceTank(400, 0);
     host_.Clear();
-    FormKeyUp(state_, host_, kKeyLeft);
+    HandleKeyRelease(state_, host_, kKeyLeft);
     EXPECT_EQ(ParkedCount(), 0);
     EXPECT_EQ(state_.stage, c.nextStage);
     EXPECT_EQ(host_.stage, std::to_string(c.nextStage));
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, FifthDockingClearsTheStage) {
 TEST_F(ControlsTest, DockingFillsSlotsInOrderAndOnlyTheFifthTouchesHiscore) {
   for (int docking = 1; docking <= 6; ++docking) {
     PlaceTank(30 * docking, 0);
-    FormKeyUp(state_, host_, kKeyUp);
+    HandleKeyRelease(state_, host_, kKeyUp);
     EXPECT_EQ(ParkedCount(), docking % 5) << "docking " << docking;
     if (docking < 5) {
       EXPECT_EQ(state_.actors[10 + docking].x, 30 * docking);
@@ -170,7 +170,7 @@ TEST_F(ControlsTest, NothingHappensOutsideARound) {
     for (std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyEnter}) {
       PlaceTank(100, y);
       const GameState before = state_;
-      FormKeyUp(state_, host_, key);
+      HandleKeyRelease(state_, host_, key);
       EXPECT_EQ(state_, before) << "y " << y << ", key " << key;
     }
   }
@@ -179,13 +179,13 @@ TEST_F(ControlsTest, NothingHappensOutsideARound) {
 
 // Before the first START the absent tank stands at (0, 0), above the steering
 // band; a key release must not park it and score for it.
-TEST(FormKeyUp, NoPhantomDockingBeforeTheFirstStart) {
+TEST(HandleKeyRelease, NoPhantomDockingBeforeTheFirstStart) {
   GameState state;
   BuildTerrain(state);
   const GameState before = state;
   FakeHost host;
-  FormKeyUp(state, host, kKeyUp);
-  FormKeyUp(state, host, kKeyEnter);
+  HandleKeyRelease(state, host, kKeyUp);
+  HandleKeyRelease(state, host, kKeyEnter);
   EXPECT_EQ(state, before);
   EXPECT_EQ(host.calls.size(), 0u);
 }
@@ -193,7 +193,7 @@ TEST(FormKeyUp, NoPhantomDockingBeforeTheFirstStart) {
 TEST_F(ControlsTest, TankBelowTheNearBankStaysPut) {
   PlaceTank(224, 416);
   for (std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyEnter}) {
-    FormKeyUp(state_, host_, key);
+    HandleKeyRelease(state_, host_, key);
   }
   EXPECT_EQ(Tank().x, 224);
   EXPECT_EQ(Tank().y, 416);

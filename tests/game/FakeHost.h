@@ -26,7 +26,7 @@ class FakeHost : public GameHost {
   std::vector<std::string> calls;
   std::string score, hiscore, stage, gameOverCaption;
   Visibility gameOver = Visibility::Hidden;
-  std::uint32_t startColor = 0xFFFFFF;
+  kv::Rgb startColour = 0xFFFFFF;
   std::vector<PenLine> lines;
 
   int Count(const std::string& prefix) const {
@@ -51,20 +51,20 @@ class FakeHost : public GameHost {
   void SetGameOverCaption(const std::string& text) override {
     Record("GameOverCaption " + (gameOverCaption = text));
   }
-  void SetStartColor(std::uint32_t rgb) override { Record("StartColor " + Hex(startColor = rgb)); }
+  void SetStartColour(kv::Rgb rgb) override { Record("StartColour " + Hex(startColour = rgb)); }
   void Beep() override { Record("Beep"); }
   void SetPenWidth(int width) override {
     penWidth_ = width;
     Record("PenWidth " + std::to_string(width));
   }
-  void SetPenColor(std::uint32_t rgb) override { Record("PenColor " + Hex(penColor_ = rgb)); }
+  void SetPenColour(kv::Rgb rgb) override { Record("PenColour " + Hex(penColour_ = rgb)); }
   void MoveTo(std::int32_t x, std::int32_t y) override {
     penX_ = x;
     penY_ = y;
     Record("MoveTo " + std::to_string(x) + " " + std::to_string(y));
   }
   void LineTo(std::int32_t x, std::int32_t y) override {
-    lines.push_back({penX_, penY_, x, y, penColor_, penWidth_});
+    lines.push_back({penX_, penY_, x, y, penColour_, penWidth_});
     penX_ = x;
     penY_ = y;
     Record("LineTo " + std::to_string(x) + " " + std::to_string(y));
@@ -83,7 +83,7 @@ class FakeHost : public GameHost {
   }
 
   int penWidth_ = 0;
-  std::uint32_t penColor_ = 0;
+  kv::Rgb penColour_ = 0;
   std::int32_t penX_ = 0, penY_ = 0;
 };
 

@@ -40,7 +40,7 @@ TEST_F(RoundStartTest, FirstStartPlacesTheShellsAndTheTank) {
   EXPECT_EQ(Tank(), (Actor{1, ActorKind::Tank, 224, 400}));
   EXPECT_TRUE(state_.playing);
   EXPECT_EQ(host_.calls,
-            (std::vector<std::string>{"Stage 1", "StartColor ffff00", "GameOver Hidden",
+            (std::vector<std::string>{"Stage 1", "StartColour ffff00", "GameOver Hidden",
                                       "GameOverCaption Game Over", "RenderBackground"}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(RoundStartTest, StartAfterGameOverRestoresPlay) {
   StartRound(state_, host_);
   EXPECT_EQ(host_.gameOver, Visibility::Hidden);
   EXPECT_EQ(host_.gameOverCaption, "Game Over");
-  FormKeyUp(state_, host_, kKeyUp);
+  HandleKeyRelease(state_, host_, kKeyUp);
   EXPECT_EQ(Tank().y, 384);
   GameTick(state_, host_);
   EXPECT_TRUE(state_.playing);

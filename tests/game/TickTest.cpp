@@ -295,8 +295,8 @@ TEST(FallSplash, DrawsNinetyWavesOfFourRaysFromTheGenerator) {
   ASSERT_EQ(host.lines.size(), 360u);
   EXPECT_EQ(host.Count("PenWidth 1"), 1);
   EXPECT_EQ(host.calls.front(), "PenWidth 1");
-  EXPECT_EQ(host.Count("PenColor 00ffff"), 60);
-  EXPECT_EQ(host.Count("PenColor ffff00"), 30);
+  EXPECT_EQ(host.Count("PenColour 00ffff"), 60);
+  EXPECT_EQ(host.Count("PenColour ffff00"), 30);
   std::size_t line = 0;
   for (int wave = 0; wave < 90; ++wave) {
     const std::int32_t r = wave < 60 ? wave + 1 : wave - 59;

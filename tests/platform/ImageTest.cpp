@@ -193,7 +193,7 @@ TEST(BrushCopy, PaintsWhereTheSourceHasTheColour) {
   const Image src = Row({rgb::kWhite, 0xFEFFFF, rgb::kWhite, 0x000001});
   Image dst = Row({1, 2, 3, 4});
   dst.SetCopyMode(CopyMode::SrcPaint);  // not used: this copy replaces
-  dst.SetBrushColor(rgb::kBlack);
+  dst.SetBrushColour(rgb::kBlack);
   dst.BrushCopy({0, 0, 4, 1}, src, {0, 0, 4, 1}, rgb::kWhite);
   EXPECT_EQ(PixelsOf(dst), (std::vector<Rgb>{rgb::kBlack, 0xFEFFFF, rgb::kBlack, 0x000001}));
 }
@@ -214,7 +214,7 @@ class LineTest : public testing::TestWithParam<LineCase> {};
 TEST_P(LineTest, PaintsExactlyThesePixels) {
   Image image(8, 6);
   image.Fill(kMarker);
-  image.SetPenColor(kPen);
+  image.SetPenColour(kPen);
   image.SetPenWidth(GetParam().penWidth);
   const auto& path = GetParam().path;
   image.MoveTo(path[0].first, path[0].second);

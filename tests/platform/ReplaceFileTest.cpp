@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 #include "platform/ReplaceFile.h"
 #include "tests/IniFolder.h"
 #include "tests/platform/BeforeRename.h"
@@ -80,7 +80,7 @@ TEST_F(ReplaceFolderDeathTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClears
   EXPECT_EQ(Stored(), old);
   EXPECT_EQ(FolderEntries().size(), 2u) << "the killed write's temporary file";
 
-  ProfileFile(path_).WriteInteger("Score", "Hiscore", 7);
+  IniFile(path_).WriteInteger("Score", "Hiscore", 7);
   EXPECT_EQ(Stored(), "; mine\n[Score]\nHiscore=7\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kervandal.ini"});
 }

@@ -62,14 +62,14 @@ class TwinHost final : public GameHost {
   void SetStageCaption(const std::string&) override {}
   void SetGameOverVisibility(Visibility) override {}
   void SetGameOverCaption(const std::string&) override {}
-  void SetStartColor(std::uint32_t) override {}
+  void SetStartColour(kv::Rgb) override {}
   void Beep() override { ++marks_.beeps; }
 
   void SetPenWidth(int width) override {
     pictures_.OnBothSurfaces([width](auto& surface) { surface.SetPenWidth(width); });
   }
-  void SetPenColor(std::uint32_t rgb) override {
-    pictures_.OnBothSurfaces([rgb](auto& surface) { surface.SetPenColor(rgb); });
+  void SetPenColour(kv::Rgb rgb) override {
+    pictures_.OnBothSurfaces([rgb](auto& surface) { surface.SetPenColour(rgb); });
   }
   void MoveTo(std::int32_t x, std::int32_t y) override {
     pictures_.OnBothSurfaces([x, y](auto& surface) { surface.MoveTo(x, y); });
@@ -139,7 +139,7 @@ class SideBySide {
           beeps = Tick(tick++);
           break;
         case Move::Key:
-          FormKeyUp(state_, host_, player_.NextKey());
+          HandleKeyRelease(state_, host_, player_.NextKey());
           backgroundRendered_ = backgroundRendered_ || host_.TakeMarks().backgroundRendered;
           break;
       }

@@ -166,7 +166,7 @@ void Apply(TwinPictures& pictures, Step step, const ActorTable& actors, int i) {
       return;
     case Step::PenTick:
       pictures.OnBothSurfaces([](auto& surface) {
-        surface.SetPenColor(MakeRgb(0, 255, 255));
+        surface.SetPenColour(MakeRgb(0, 255, 255));
         surface.MoveTo(200, 450);
         surface.LineTo(120, 40);
         surface.LineTo(479, 454);

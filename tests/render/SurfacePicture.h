@@ -22,7 +22,7 @@ inline Image SurfacePicture(const WindowSurface& surface, const std::optional<Im
     picture.CopyRect(Rect{0, 0, width, height}, *frame,
                      Rect{kFrameMargin, kFrameMargin, kFrameMargin + width, kFrameMargin + height});
   } else {
-    picture.Fill(surface.Ground());
+    picture.Fill(surface.FillColour());
   }
   const Image& strip = surface.Strip();
   picture.CopyRect(Rect{0, kPlayHeight, surface.Width(), surface.Height()}, strip,

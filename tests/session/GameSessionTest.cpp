@@ -47,7 +47,7 @@ TEST_F(GameSessionTest, CreationStopsAtTheFirstErrorAndShowsItOnce) {
   test::WriteWhole(folder_.File("score.ini"), "[Score]\nHiscore=77\n");
   GameSession session(SetupWith(folder_.File("Dax_K.bmp")), host_);
   session.Create();
-  EXPECT_EQ(session.Health(), Outcome::Failed);
+  EXPECT_EQ(session.Status(), Outcome::Failed);
   ASSERT_EQ(host_.calls.size(), 2u);
   EXPECT_EQ(host_.calls[0], "Layout");
   EXPECT_EQ(host_.calls[1].rfind("Error Cannot open file \"" + folder_.File("Dax_K.bmp"), 0), 0u)
@@ -67,7 +67,7 @@ TEST_F(GameSessionTest, CreationStopsAtTheFirstErrorAndShowsItOnce) {
 TEST_F(GameSessionTest, TheHostHearsOfACaptionOnlyWhenItChanges) {
   GameSession session(SetupWith(kTestSheet), host_);
   session.Create();
-  ASSERT_EQ(session.Health(), Outcome::Done);
+  ASSERT_EQ(session.Status(), Outcome::Done);
   session.Tick();
   session.Tick();
   session.Start();
@@ -85,7 +85,7 @@ TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame
   session.MutableState().hiscore = 120;
   session.MutableState().score = 999;
   session.Close();
-  EXPECT_EQ(session.Health(), Outcome::Done);
+  EXPECT_EQ(session.Status(), Outcome::Done);
   EXPECT_TRUE(session.Closed());
   EXPECT_FALSE(session.Pictures().TileSheet().has_value());
   EXPECT_FALSE(session.Pictures().FrameImage().has_value());

@@ -101,7 +101,7 @@ TEST(SessionRecordingTest, FailedWriteIsShownOnceAndTheGameGoesOnWithoutRecordin
   EXPECT_EQ(host.errors[0], "Unable to write to /full/disk/session.sim");
   EXPECT_EQ(session.Ticks(), 160);
   EXPECT_EQ(recording.written, "hiscore 0\nstart\n");
-  EXPECT_EQ(session.Health(), Outcome::Done);
+  EXPECT_EQ(session.Status(), Outcome::Done);
 }
 
 TEST(SessionRecordingTest, UnwritableRecordingIsReportedBeforeTheFirstTick) {

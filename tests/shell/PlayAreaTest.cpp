@@ -33,7 +33,7 @@ TEST(PlayAreaTest, ShowsEverySurfacePixelUnchanged) {
   frame->SetPixel(17, 16, kv::rgb::kBlack);
   kv::WindowSurface surface(480, 455);
   surface.Fill(kv::MakeRgb(0xEF, 0xEE, 0xED));
-  surface.SetPenColor(kv::MakeRgb(0, 255, 255));
+  surface.SetPenColour(kv::MakeRgb(0, 255, 255));
   surface.MoveTo(240, 420);
   surface.LineTo(470, 454);
   QWidget holder;

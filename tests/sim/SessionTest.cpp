@@ -94,7 +94,7 @@ TEST_P(ScoreFolderTable, MakesMissingFoldersOnlyWhenAsked) {
   session.MutableState().hiscore = 250;
   session.Close();
 
-  EXPECT_EQ(session.Health(), GetParam().outcome) << err.str();
+  EXPECT_EQ(session.Status(), GetParam().outcome) << err.str();
   if (GetParam().outcome == Outcome::Done) {
     EXPECT_EQ(test::ReadWhole(file), "[Score]\nHiscore=250\n");
   } else {

@@ -129,7 +129,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
   SimHost host(err);
   GameSession session(SetupFor(options), host);
   session.Create();
-  if (session.Health() == Outcome::Failed) return kExitFailed;
+  if (session.Status() == Outcome::Failed) return kExitFailed;
   if (options.mode == Mode::Check) return CheckReplay(script, session, out, err);
   return RunCommands(script.commands, session, out, err);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-std::string Applied(std::string_view text, const kv::ProfileEdit& edit) {
+std::string Applied(std::string_view text, const kv::IniEdit& edit) {
   std::string result;
   for (std::string_view piece : edit.Pieces(text)) result += piece;
   return result;
@@ -25,8 +25,8 @@ std::string Applied(std::string_view text, const kv::ProfileEdit& edit) {
 
 void CheckWrite(std::string_view text, std::int32_t value) {
   const std::string decimal = std::to_string(value);
-  const auto oldSpan = kv::FindProfileValue(text, "Score", "Hiscore");
-  const kv::ProfileEdit edit = kv::PlanProfileWrite(text, "Score", "Hiscore", decimal);
+  const auto oldSpan = kv::FindIniValue(text, "Score", "Hiscore");
+  const kv::IniEdit edit = kv::PlanIniWrite(text, "Score", "Hiscore", decimal);
   Check(edit.offset <= text.size() && edit.removed <= text.size() - edit.offset);
   if (oldSpan) {
     // An existing entry: exactly its value's bytes give way to the new value.
@@ -45,10 +45,10 @@ void CheckWrite(std::string_view text, std::int32_t value) {
 
   // Reading back, in another letter case, gives the value written, and a
   // second write of it changes nothing.
-  Check(kv::ReadProfileString(written, "sCORE", "hISCORE") == decimal);
-  Check(kv::ParseProfileInteger(kv::ReadProfileString(written, "Score", "Hiscore").value(), 0) ==
+  Check(kv::ReadIniString(written, "sCORE", "hISCORE") == decimal);
+  Check(kv::ParseIniInteger(kv::ReadIniString(written, "Score", "Hiscore").value(), 0) ==
         value);
-  const kv::ProfileEdit again = kv::PlanProfileWrite(written, "Score", "Hiscore", decimal);
+  const kv::IniEdit again = kv::PlanIniWrite(written, "Score", "Hiscore", decimal);
   Check(Applied(written, again) == written);
 }
 
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  const std::string stored = kv::ReadProfileString(text, "Score", "Hiscore").value_or("");
-  Check(stored.size() <= kv::kMaxProfileValue);
+  const std::string stored = kv::ReadIniString(text, "Score", "Hiscore").value_or("");
+  Check(stored.size() <= kv::kMaxIniValue);
   // Either the text is a number, whatever the default, or the default comes back.
-  const std::int32_t withZero = kv::ParseProfileInteger(stored, 0);
-  const std::int32_t withOne = kv::ParseProfileInteger(stored, 1);
+  const std::int32_t withZero = kv::ParseIniInteger(stored, 0);
+  const std::int32_t withOne = kv::ParseIniInteger(stored, 1);
   Check(withZero == withOne || (withZero == 0 && withOne == 1));
 
   CheckWrite(text, value);

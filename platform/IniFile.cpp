@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 #include "platform/Errors.h"
 #include "platform/RegularFile.h"
@@ -91,7 +91,7 @@ bool IsSectionLineOf(std::string_view text, const Line& line, std::string_view s
 }
 
 // For a key line of the wanted key, where its value lies.
-std::optional<ProfileValueSpan> KeyValue(std::string_view text, const Line& line,
+std::optional<IniValueSpan> KeyValue(std::string_view text, const Line& line,
                                          std::string_view key) {
   const std::size_t equals = text.substr(0, line.contentEnd).find('=', line.begin);
   if (equals == std::string_view::npos) return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<ProfileValueSpan> KeyValue(std::string_view text, const Line& line
   std::size_t begin = equals + 1;
   std::size_t end = line.contentEnd;
   TrimBlanks(text, begin, end);
-  return ProfileValueSpan{begin, end - begin};
+  return IniValueSpan{begin, end - begin};
 }
 
 std::string_view LineEndOf(std::string_view text) {
@@ -113,12 +113,12 @@ std::string CleanValue(std::string_view raw) {
   if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front()) {
     raw = raw.substr(1, raw.size() - 2);
   }
-  return std::string(raw.substr(0, kMaxProfileValue));
+  return std::string(raw.substr(0, kMaxIniValue));
 }
 
 // Where a key line goes in the first section of that name: after its last
 // non-blank line, or after the section line itself.
-std::optional<ProfileEdit> PlanKeyInsertion(std::string_view text, std::string_view section,
+std::optional<IniEdit> PlanKeyInsertion(std::string_view text, std::string_view section,
                                             const std::string& keyLine) {
   LineCursor lines(text);
   std::optional<Line> line;
@@ -131,7 +131,7 @@ std::optional<ProfileEdit> PlanKeyInsertion(std::string_view text, std::string_v
   }
   const std::string_view eol = LineEndOf(text);
   const bool hasLineEnd = after.next > after.contentEnd;
-  return ProfileEdit{after.next, 0,
+  return IniEdit{after.next, 0,
                      (hasLineEnd ? "" : std::string(eol)) + keyLine + std::string(eol)};
 }
 
@@ -174,7 +174,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
 
 }  // namespace
 
-std::optional<ProfileValueSpan> FindProfileValue(std::string_view text, std::string_view section,
+std::optional<IniValueSpan> FindIniValue(std::string_view text, std::string_view section,
                                                  std::string_view key) {
   bool inSection = false;
   LineCursor lines(text);
@@ -188,16 +188,16 @@ std::optional<ProfileValueSpan> FindProfileValue(std::string_view text, std::str
   return std::nullopt;
 }
 
-std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,
+std::optional<std::string> ReadIniString(std::string_view text, std::string_view section,
                                              std::string_view key) {
-  const auto span = FindProfileValue(text, section, key);
+  const auto span = FindIniValue(text, section, key);
   if (!span) return std::nullopt;
   return CleanValue(text.substr(span->offset, span->length));
 }
 
-ProfileEdit PlanProfileWrite(std::string_view text, std::string_view section, std::string_view key,
+IniEdit PlanIniWrite(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value) {
-  if (const auto span = FindProfileValue(text, section, key)) {
+  if (const auto span = FindIniValue(text, section, key)) {
     return {span->offset, span->length, std::string(value)};
   }
   const std::string keyLine = std::string(key) + "=" + std::string(value);
@@ -209,11 +209,11 @@ ProfileEdit PlanProfileWrite(std::string_view text, std::string_view section, st
   return {text.size(), 0, added};
 }
 
-std::array<std::string_view, 3> ProfileEdit::Pieces(std::string_view text) const {
+std::array<std::string_view, 3> IniEdit::Pieces(std::string_view text) const {
   return {text.substr(0, offset), inserted, text.substr(offset + removed)};
 }
 
-std::int32_t ParseProfileInteger(std::string_view text, std::int32_t defaultValue) {
+std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue) {
   std::string converted(text);
   if (converted.size() > 2 && converted[0] == '0' && (converted[1] == 'x' || converted[1] == 'X')) {
     converted.replace(0, 2, "$");
@@ -225,29 +225,29 @@ std::int32_t ParseProfileInteger(std::string_view text, std::int32_t defaultValu
   return value.value_or(defaultValue);
 }
 
-std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
   // Like the private-profile functions, a file that cannot be read reads as
   // empty; ReadRegularFile leaves no bytes then.
-  return ReadProfileString(ReadRegularFile(path_).bytes, section, key)
+  return ReadIniString(ReadRegularFile(path_).bytes, section, key)
       .value_or(std::string(defaultValue));
 }
 
-std::int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                                       std::int32_t defaultValue) const {
-  return ParseProfileInteger(ReadString(section, key, ""), defaultValue);
+  return ParseIniInteger(ReadString(section, key, ""), defaultValue);
 }
 
-void ProfileFile::WriteString(std::string_view section, std::string_view key,
+void IniFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   // A file we cannot read is one we could only replace by losing its contents.
   const RegularFileRead file = ReadRegularFile(path_);
   if (!file.Ok() && !file.missing) throw WriteError("Unable to write to " + path_);
-  const ProfileEdit edit = PlanProfileWrite(file.bytes, section, key, value);
+  const IniEdit edit = PlanIniWrite(file.bytes, section, key, value);
   ReplaceFileContents(path_, edit.Pieces(file.bytes));
 }
 
-void ProfileFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
   WriteString(section, key, std::to_string(value));
 }
 

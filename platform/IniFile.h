@@ -17,17 +17,17 @@
 namespace kv {
 
 // The longest value text a read fetches; longer values are cut.
-constexpr std::size_t kMaxProfileValue = 1023;
+constexpr std::size_t kMaxIniValue = 1023;
 
 // Where a key's value lies in the file's text: the bytes a write replaces.
-struct ProfileValueSpan {
+struct IniValueSpan {
   std::size_t offset = 0;
   std::size_t length = 0;
 };
 
 // One change to the file's text: `removed` bytes at `offset` give way to
 // `inserted`.
-struct ProfileEdit {
+struct IniEdit {
   std::size_t offset = 0;
   std::size_t removed = 0;
   std::string inserted;
@@ -39,32 +39,32 @@ struct ProfileEdit {
 
 // The raw value of the first matching key line in any section of that name, in
 // file order; section and key names compare without regard to case.
-std::optional<ProfileValueSpan> FindProfileValue(std::string_view text, std::string_view section,
+std::optional<IniValueSpan> FindIniValue(std::string_view text, std::string_view section,
                                                  std::string_view key);
 
 // The value text as a read returns it: blanks around it and one pair of
-// matching quotes dropped, cut at kMaxProfileValue characters. Nothing when
+// matching quotes dropped, cut at kMaxIniValue characters. Nothing when
 // the key is missing.
-std::optional<std::string> ReadProfileString(std::string_view text, std::string_view section,
+std::optional<std::string> ReadIniString(std::string_view text, std::string_view section,
                                              std::string_view key);
 
 // The change that stores `value` under section and key: the old value replaced
 // in place, or a key line added to the first such section, or a new section
 // added at the end.
-ProfileEdit PlanProfileWrite(std::string_view text, std::string_view section, std::string_view key,
+IniEdit PlanIniWrite(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value);
 
 // Converts a value text to an integer: decimal with an optional sign, or
 // hexadecimal after "$" (or a leading "0x"), taken as two's complement. Any
 // text that is not wholly a number in range gives the default.
-std::int32_t ParseProfileInteger(std::string_view text, std::int32_t defaultValue);
+std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue);
 
 // The settings file at a path. Nothing is touched until a read or a write;
 // every call reads the file afresh, and a missing or unreadable file, or
 // anything but a regular file, reads as an empty one.
-class ProfileFile {
+class IniFile {
  public:
-  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+  explicit IniFile(std::string path) : path_(std::move(path)) {}
 
   const std::string& Path() const { return path_; }
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Errors.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 #include "tests/IniFolder.h"
 
 namespace kv {
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-using ProfileFolder = test::IniFolder;
+using IniFileFolder = test::IniFolder;
 
 // ---- The conversion of a value text to an integer ----
 
@@ -37,7 +37,7 @@ constexpr std::int32_t kDefault = 77;
 class ReadIntegerTable : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadIntegerTable, ConvertsOrFallsBack) {
-  EXPECT_EQ(ParseProfileInteger(GetParam().text, kDefault), GetParam().expected)
+  EXPECT_EQ(ParseIniInteger(GetParam().text, kDefault), GetParam().expected)
       << "text \"" << GetParam().text << "\"";
 }
 
@@ -73,11 +73,11 @@ struct FileCase {
   friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ProfileFileCases : public ProfileFolder, public ::testing::WithParamInterface<FileCase> {};
+class IniFileCases : public IniFileFolder, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(ProfileFileCases, ReadsTheEntryAndRewritesOnlyItsValue) {
+TEST_P(IniFileCases, ReadsTheEntryAndRewritesOnlyItsValue) {
   Store(GetParam().before);
-  ProfileFile file(path_);
+  IniFile file(path_);
   EXPECT_EQ(file.ReadInteger("Score", "Hiscore", kDefault), GetParam().read);
   file.WriteInteger("Score", "Hiscore", 350);
   EXPECT_EQ(Stored(), GetParam().after);
@@ -86,7 +86,7 @@ TEST_P(ProfileFileCases, ReadsTheEntryAndRewritesOnlyItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, ProfileFileCases,
+    Files, IniFileCases,
     ::testing::Values(
         FileCase{"Plain", "[Score]\nHiscore=12\n", 12, "[Score]\nHiscore=350\n"},
         FileCase{"CommentsAndOtherSections",
@@ -136,47 +136,47 @@ INSTANTIATE_TEST_SUITE_P(
                  kDefault, "[Other]\n\xEF\xBB\xBF[Score]\nHiscore=4\n[Score]\nHiscore=350\n"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(ProfileFolder, ANewFileHoldsTheSectionAndTheKey) {
-  ProfileFile file(path_);
+TEST_F(IniFileFolder, ANewFileHoldsTheSectionAndTheKey) {
+  IniFile file(path_);
   EXPECT_EQ(file.ReadInteger("Score", "Hiscore", kDefault), kDefault);
   EXPECT_FALSE(fs::exists(path_)) << "a read creates nothing";
   file.WriteInteger("Score", "Hiscore", -2147483647 - 1);
   EXPECT_EQ(Stored(), "[Score]\nHiscore=-2147483648\n");
 }
 
-TEST_F(ProfileFolder, ValueIsCutBeforeConversion) {
+TEST_F(IniFileFolder, ValueIsCutBeforeConversion) {
   // 1022 zeros and a 7 fill the 1023 characters a read fetches; the "x" after
   // them is never seen.
   Store("[Score]\nHiscore=" + std::string(1022, '0') + "7x\n");
-  EXPECT_EQ(ProfileFile(path_).ReadInteger("Score", "Hiscore", kDefault), 7);
-  EXPECT_EQ(ProfileFile(path_).ReadString("Score", "Hiscore", "").size(), kMaxProfileValue);
+  EXPECT_EQ(IniFile(path_).ReadInteger("Score", "Hiscore", kDefault), 7);
+  EXPECT_EQ(IniFile(path_).ReadString("Score", "Hiscore", "").size(), kMaxIniValue);
 }
 
-TEST_F(ProfileFolder, ReadStringGivesDefaultOnlyForMissingKey) {
+TEST_F(IniFileFolder, ReadStringGivesDefaultOnlyForMissingKey) {
   Store("[Score]\nEmpty=\nQuoted=\"a b\"\n");
-  const ProfileFile file(path_);
+  const IniFile file(path_);
   EXPECT_EQ(file.ReadString("Score", "Empty", "d"), "");
   EXPECT_EQ(file.ReadString("Score", "Quoted", "d"), "a b");
   EXPECT_EQ(file.ReadString("Score", "Missing", "d"), "d");
 }
 
-TEST_F(ProfileFolder, WriteKeepsPermissionBitsAndNewFilesFollowTheUmask) {
+TEST_F(IniFileFolder, WriteKeepsPermissionBitsAndNewFilesFollowTheUmask) {
   Store("[Score]\nHiscore=1\n");
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ProfileFile(path_).WriteInteger("Score", "Hiscore", 2);
+  IniFile(path_).WriteInteger("Score", "Hiscore", 2);
   EXPECT_EQ(fs::status(path_).permissions() & fs::perms::mask,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   const std::string fresh = (folder_ / "fresh.ini").string();
   const mode_t mask = umask(022);
-  ProfileFile(fresh).WriteInteger("Score", "Hiscore", 2);
+  IniFile(fresh).WriteInteger("Score", "Hiscore", 2);
   umask(mask);
   EXPECT_EQ(static_cast<unsigned>(fs::status(fresh).permissions() & fs::perms::mask), 0644u);
 }
 
 // The link stays a link and the write goes to the file at the end of it,
 // which is made when it is missing.
-TEST_F(ProfileFolder, WriteThroughASymbolicLinkUpdatesItsTarget) {
+TEST_F(IniFileFolder, WriteThroughASymbolicLinkUpdatesItsTarget) {
   struct LinkCase {
     const char* name;
     const char* targetBefore;  // nullptr: the link dangles
@@ -193,7 +193,7 @@ TEST_F(ProfileFolder, WriteThroughASymbolicLinkUpdatesItsTarget) {
     fs::remove(path_);
     if (c.targetBefore) std::ofstream(real) << c.targetBefore;
     fs::create_symlink("real.ini", path_);
-    ProfileFile(path_).WriteInteger("Score", "Hiscore", 9);
+    IniFile(path_).WriteInteger("Score", "Hiscore", 9);
     EXPECT_TRUE(fs::is_symlink(path_));
     EXPECT_EQ(fs::read_symlink(path_), "real.ini");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
@@ -202,16 +202,16 @@ TEST_F(ProfileFolder, WriteThroughASymbolicLinkUpdatesItsTarget) {
   }
 }
 
-TEST_F(ProfileFolder, ALoopOfLinksIsAFailedWrite) {
+TEST_F(IniFileFolder, ALoopOfLinksIsAFailedWrite) {
   fs::create_symlink("kervandal.ini", path_);
-  EXPECT_EQ(ProfileFile(path_).ReadInteger("Score", "Hiscore", kDefault), kDefault);
-  EXPECT_THROW(ProfileFile(path_).WriteInteger("Score", "Hiscore", 1), WriteError);
+  EXPECT_EQ(IniFile(path_).ReadInteger("Score", "Hiscore", kDefault), kDefault);
+  EXPECT_THROW(IniFile(path_).WriteInteger("Score", "Hiscore", 1), WriteError);
   EXPECT_TRUE(fs::is_symlink(path_));
 }
 
 // ---- Failing and interrupted writes ----
 
-TEST_F(ProfileFolder, FailedWriteNamesTheFileAndLeavesNoTemporaryFile) {
+TEST_F(IniFileFolder, FailedWriteNamesTheFileAndLeavesNoTemporaryFile) {
   std::ofstream(folder_ / "plain") << "not a folder";
   fs::create_directories(folder_ / "taken.ini" / "inside");
   const std::string cases[] = {
@@ -220,7 +220,7 @@ TEST_F(ProfileFolder, FailedWriteNamesTheFileAndLeavesNoTemporaryFile) {
       (folder_ / "taken.ini").string(),  // a folder stands where the file goes
   };
   for (const std::string& path : cases) {
-    ProfileFile file(path);
+    IniFile file(path);
     try {
       file.WriteInteger("Score", "Hiscore", 5);
       ADD_FAILURE() << "no error writing " << path;
