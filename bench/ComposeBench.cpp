@@ -23,6 +23,7 @@
 #include "platform/Image.h"
 #include "render/GamePictures.h"
 #include "render/TileSheet.h"
+#include "render/WholePictureSteps.h"
 
 namespace {
 

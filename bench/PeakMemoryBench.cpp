@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of reading the game's files: loading BMP files, among them one
 // whose header asks for far more pixels than its runs could fill, reading
 // and rewriting a 50 MB settings file of empty lines, and reading a 50 MB
@@ -75,8 +76,8 @@ struct Scratch {
 };
 
 const Scratch& Folder() {
-  static const Scratch scratch;
-  return scratch;
+  static const Scratch kScratch;
+  return kScratch;
 }
 
 void PutLe(std::string& out, std::uint32_t value, int bytes) {

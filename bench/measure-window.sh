@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game under a private Xvfb beside two yardsticks, in one run:
 #
 #   bare   a Qt window of the game window's client size that repaints a

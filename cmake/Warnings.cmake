@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings every target of ours is built with: link kv_warnings privately.
 # Designated initializers name only the fields that differ from their
 # defaults, which gcc would otherwise take for forgotten fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the BMP decoder. The three errors a bad file may
 // raise are expected; any other exception, crash, hang or out-of-bounds access
 // is a finding.

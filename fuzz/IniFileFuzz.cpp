@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary settings-file bytes to the reader and the writer. The first
 // four bytes choose the value written; the rest is the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the session script parser, which kervandal-sim and
 // the game window's replay share. A script is either refused whole, naming a
 // line, or gives commands whose arguments are in range and that read back the

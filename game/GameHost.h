@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules ask of the game window: its captions, the Game Over overlay,
 // the beep, the pen on its drawing surface, and the frame composition. The Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one record: every variable the rules read and write. It is a plain
 // copyable value, so a test can take a snapshot and compare.

@@ -1,19 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Terrain.h"
 
 #include <algorithm>
 
 #include "game/WrapInt.h"
+#include "platform/TileSheetLayout.h"
 
 namespace kv {
 
 namespace {
 
-constexpr TileCode kWaterFirst = 1;
-constexpr TileCode kShoreBelowFarBank = 3;
-constexpr TileCode kBridgeEdge = 4;
-constexpr TileCode kBridgeDeck = 5;
-constexpr TileCode kBank = 7;
-constexpr TileCode kShoreAboveNearBank = 8;
+using tile::kBank;
+using tile::kBridgeDeck;
+using tile::kBridgeEdge;
+using tile::kShoreAboveNearBank;
+using tile::kShoreBelowFarBank;
+using tile::kWaterFirst;
 
 // The code of one cell; only river cells draw from the generator, so the
 // caller must visit the cells in the fixed order for the pattern to repeat.
@@ -45,6 +47,8 @@ TileCode TileUnderTank(const TerrainGrid& grid, std::int32_t x, std::int32_t y) 
   return grid.At(column, row);
 }
 
-bool IsWaterTile(TileCode code) { return code >= 1 && code <= 3; }
+bool IsWaterTile(TileCode code) {
+  return code >= tile::kWaterFirst && code <= tile::kShoreBelowFarBank;
+}
 
 }  // namespace kv

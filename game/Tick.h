@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 20 ms game tick: captions, game over, the fall, the shells, the frame.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signed 32-bit sums that wrap around in two's complement instead of
 // overflowing. Positions and the score can be driven without bound (a tank

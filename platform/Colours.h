@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Colours as the game's pictures hold them, and the named colours of the game
-// and its windows: the rules' burst and START, the tile sheet's see-through
-// white, and every window's controls.
+// Colours as the game's pictures hold them, and the named colours the pictures
+// and the rules use: the rules' burst and START, the tile sheet's see-through
+// white. The windows' own colours are in shell/Colours.h.
 
 #include <cstdint>
 
@@ -32,16 +32,8 @@ namespace rgb {
 
 constexpr Rgb kBlack = 0x000000;
 constexpr Rgb kWhite = 0xFFFFFF;
-constexpr Rgb kRed = 0xFF0000;
 constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kAqua = 0x00FFFF;
-constexpr Rgb kGreen = 0x008000;
-constexpr Rgb kOlive = 0x808000;
-constexpr Rgb kBlue = 0x0000FF;
-constexpr Rgb kPurple = 0x800080;
-constexpr Rgb kNavy = 0x000080;
-constexpr Rgb kTeal = 0x008080;
-constexpr Rgb kMaroon = 0x800000;
 
 }  // namespace rgb
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors the platform raises, with the messages the player sees in the
 // error box (the box adds the final ".").

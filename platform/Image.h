@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 32-bit picture with a drawing surface, the stand-in for the system's
 // bitmaps and device contexts: a lasting copy mode, a brush, and a pen.

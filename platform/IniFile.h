@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sectioned settings file of key=value lines ("[Section]" headers), read and
 // written the way the classic private-profile functions do: a write changes

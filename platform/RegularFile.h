@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole file that must be a plain file on disk. The game's two files,
 // the tile sheet and the score file, are read this way: a named pipe, a socket,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReplaceFile.h"
 
 #include <fcntl.h>
@@ -5,13 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "platform/Errors.h"
-#include "platform/ReplaceFileTesting.h"
 
 namespace kv {
 namespace {
@@ -21,10 +23,10 @@ namespace fs = std::filesystem;
 // The system's own limit on links followed in one path.
 constexpr int kMaxLinkHops = 40;
 
-// Temporary files are named "<file>.tmp<pid>-<n>"; n counts the writes of one
-// process, so no two writes ever pick the same name.
+// Temporary files are named "<file>.tmp" and six characters that mkostemp
+// picks, so that no two writes ever share one.
 constexpr std::string_view kTempInfix = ".tmp";
-std::atomic<unsigned> tempCounter{0};
+constexpr std::string_view kTempPattern = "XXXXXX";
 
 // The file a write goes to: path itself, or the end of the chain of symbolic
 // links that starts there, whether or not that file exists yet. Nothing for a
@@ -61,6 +63,23 @@ bool MayReplace(const fs::path& target, std::optional<mode_t>& mode) {
   return true;
 }
 
+// The permission bits open() would give a new file: all read and write bits
+// less the umask. The kernel reports the umask in /proc/self/status; asking
+// umask() itself would change it for a moment under the program's other
+// threads. Without that line, the most common umask, 022.
+mode_t NewFileMode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  mode_t umask = 022;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      umask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+      break;
+    }
+  }
+  return 0666 & ~umask;
+}
+
 // The temporary file of one write, beside its target. It stays locked from
 // just after it is made until it has taken the target's place, which tells a
 // later write that its writer is still alive. It is removed unless it has
@@ -69,13 +88,12 @@ class TempFile {
  public:
   explicit TempFile(const fs::path& target) {
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = target.string() + std::string(kTempInfix) + std::to_string(getpid()) + "-" +
-              std::to_string(tempCounter++);
-      // O_EXCL: never open a file someone else made; the mode lets the umask
-      // decide, as for any new file.
-      fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) return;
-      if (fd_ >= 0 && !LockAndKeep()) fd_ = -1;
+      path_ = target.string() + std::string(kTempInfix) + std::string(kTempPattern);
+      // mkostemp makes a file of a new name only; a new file takes the
+      // permission bits the umask leaves, as any new file would.
+      fd_ = mkostemp(path_.data(), O_CLOEXEC);
+      if (fd_ < 0) return;
+      if (!LockAndKeep()) fd_ = -1;
     }
   }
   TempFile(const TempFile&) = delete;
@@ -87,7 +105,6 @@ class TempFile {
   }
 
   bool IsOpen() const { return fd_ >= 0; }
-  const std::string& Path() const { return path_; }
 
   bool WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -100,8 +117,8 @@ class TempFile {
   }
 
   // The replaced file's permission bits, so that the write does not change
-  // who may read it.
-  bool SetMode(std::optional<mode_t> mode) { return !mode || fchmod(fd_, *mode) == 0; }
+  // who may read it, or a new file's.
+  bool SetMode(mode_t mode) { return fchmod(fd_, mode) == 0; }
   bool Sync() { return fsync(fd_) == 0; }
 
   bool RenameTo(const fs::path& target) {
@@ -133,18 +150,16 @@ class TempFile {
   bool committed_ = false;
 };
 
-// "<file>.tmp<digits>-<digits>" for this target's file name.
+// "<file>.tmp" and the six letters or digits mkostemp adds, for this
+// target's file name.
 bool IsTempNameOf(std::string_view candidate, std::string_view fileName) {
   if (candidate.substr(0, fileName.size()) != fileName) return false;
   candidate.remove_prefix(fileName.size());
   if (candidate.substr(0, kTempInfix.size()) != kTempInfix) return false;
   candidate.remove_prefix(kTempInfix.size());
-  const std::size_t dash = candidate.find('-');
-  auto allDigits = [](std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  return dash != std::string_view::npos && allDigits(candidate.substr(0, dash)) &&
-         allDigits(candidate.substr(dash + 1));
+  return candidate.size() == kTempPattern.size() &&
+         std::all_of(candidate.begin(), candidate.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Removes one temporary file if no writer holds it. The lock is only free once
@@ -183,8 +198,7 @@ void SyncFolderOf(const fs::path& target) {
   close(fd);
 }
 
-bool WriteAndReplace(const fs::path& target, std::span<const std::string_view> pieces,
-                     const internal::BeforeReplace& beforeReplace) {
+bool WriteAndReplace(const fs::path& target, std::span<const std::string_view> pieces) {
   std::optional<mode_t> mode;
   if (!MayReplace(target, mode)) return false;
   TempFile temp(target);
@@ -192,8 +206,7 @@ bool WriteAndReplace(const fs::path& target, std::span<const std::string_view> p
   for (std::string_view piece : pieces) {
     if (!temp.WriteAll(piece)) return false;
   }
-  if (!temp.SetMode(mode) || !temp.Sync()) return false;
-  if (beforeReplace) beforeReplace(temp.Path());
+  if (!temp.SetMode(mode.value_or(NewFileMode())) || !temp.Sync()) return false;
   if (!temp.RenameTo(target)) return false;
   SyncFolderOf(target);
   RemoveStaleTemps(target);
@@ -202,20 +215,9 @@ bool WriteAndReplace(const fs::path& target, std::span<const std::string_view> p
 
 }  // namespace
 
-namespace internal {
-
-void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces,
-                         const BeforeReplace& beforeReplace) {
-  const auto target = WriteTarget(path);
-  if (!target || !WriteAndReplace(*target, pieces, beforeReplace)) {
-    throw WriteError("Unable to write to " + path);
-  }
-}
-
-}  // namespace internal
-
 void ReplaceFileContents(const std::string& path, std::span<const std::string_view> pieces) {
-  internal::ReplaceFileContents(path, pieces, {});
+  const auto target = WriteTarget(path);
+  if (!target || !WriteAndReplace(*target, pieces)) throw WriteError("Unable to write to " + path);
 }
 
 }  // namespace kv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/GamePictures.h"
 
 #include "render/Shapes.h"
@@ -8,7 +9,6 @@ namespace kv {
 namespace {
 
 constexpr int kRenderedRows = 28;
-constexpr Rect kBackgroundShown{0, kFrameMargin, kBackgroundWidth, kBackgroundHeight};
 
 Rect Offset(const Rect& r, int dx, int dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
@@ -39,27 +39,12 @@ void RenderBackground(const TerrainGrid& grid, Image& background, const Image& s
   }
 }
 
-void CopyBackground(const Image& background, Image& frame) {
-  frame.SetCopyMode(CopyMode::SrcCopy);
-  frame.CopyRect(kFrameVisible, background, kBackgroundShown);
-}
-
 void DrawActors(const ActorTable& actors, Image& frame, const Image& sheet, const Image& mask) {
   // Later slots land on top: shells, then the tank, then the parked tanks.
   for (const Actor& actor : actors) {
     if (actor.active != 1) continue;
     DrawActor(actor.kind, actor.x, actor.y, frame, sheet, mask);
   }
-}
-
-void PresentFrame(const Image& frame, Image& surface) {
-  surface.SetCopyMode(CopyMode::SrcCopy);
-  surface.CopyRect(kPlayArea, frame, kFrameVisible);
-}
-
-void GamePictures::LoadTileSheet(const std::string& directory) {
-  // Assigned only once the load succeeded, so a failed load leaves no sheet.
-  sheet_ = kv::LoadTileSheet(directory);
 }
 
 void GamePictures::AdoptTileSheet(const Image& sheet) { sheet_ = FitTileSheet(sheet); }

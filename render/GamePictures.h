@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four pictures the game window owns, made in its creation order and
 // released in its close order, and the drawing steps over them. A step whose
@@ -18,9 +19,7 @@ namespace kv {
 
 class GamePictures {
  public:
-  void LoadTileSheet(const std::string& directory);
-  // Takes a sheet loaded from another file (kervandal-sim's --sheet), fitted
-  // to 256 x 256 like a loaded one.
+  // Takes the loaded sheet, fitted to 256 x 256.
   void AdoptTileSheet(const Image& sheet);
   void BuildTileMask();
   // Creates the 480 x 448 background and paints the grid into it.
@@ -53,10 +52,8 @@ class GamePictures {
   // the actors that changed. What the window has to paint anew.
   const DirtyRegion& PresentedRegion() const { return presented_; }
 
-  bool Complete() const { return sheet_ && mask_ && background_ && frame_; }
   const std::optional<Image>& TileSheet() const { return sheet_; }
   const std::optional<Image>& TileMask() const { return mask_; }
-  const std::optional<Image>& BackgroundImage() const { return background_; }
   const std::optional<Image>& FrameImage() const { return frame_; }
 
  private:
@@ -85,12 +82,10 @@ class GamePictures {
   DirtyRegion presented_{kPlayArea};
 };
 
-// Free forms of the frame steps, for tests and benchmarks; CopyBackground and
-// PresentFrame copy the whole picture.
+// The drawing steps themselves, over pictures of one's own: the grid's tiles
+// over the whole background, and the active actors over the frame.
 void RenderBackground(const TerrainGrid& grid, Image& background, const Image& sheet,
                       const Image& mask);
-void CopyBackground(const Image& background, Image& frame);
 void DrawActors(const ActorTable& actors, Image& frame, const Image& sheet, const Image& mask);
-void PresentFrame(const Image& frame, Image& surface);
 
 }  // namespace kv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Shapes.h"
 
 #include <algorithm>
@@ -16,13 +17,21 @@ namespace {
 constexpr std::int64_t kMaxCellX = kFrameWidth - kTileSize;
 constexpr std::int64_t kMaxCellY = kFrameHeight - kTileSize;
 
+// A sprite of 2 x 2 cells whose top-left cell is `topLeft` in the sheet.
+SpriteShape SquareOfFour(TileCode topLeft) {
+  const auto below = static_cast<TileCode>(topLeft + tile::kSheetColumns);
+  return {
+      2, 2, {topLeft, static_cast<TileCode>(topLeft + 1), below, static_cast<TileCode>(below + 1)}};
+}
+
+// In ActorKind's order.
 const std::array<SpriteShape, 3>& Shapes() {
-  static const std::array<SpriteShape, 3> shapes{{
-      {2, 2, {48, 49, 64, 65}},  // tank, gun up
-      {2, 2, {28, 29, 44, 45}},  // shell flying right
-      {2, 2, {30, 31, 46, 47}},  // shell flying left
+  static const std::array<SpriteShape, 3> kShapes{{
+      SquareOfFour(tile::kTankGunUp),
+      SquareOfFour(tile::kShellFlyingRight),
+      SquareOfFour(tile::kShellFlyingLeft),
   }};
-  return shapes;
+  return kShapes;
 }
 
 // Window positions are unbounded (knock-backs push the tank without limit), so

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/TileSheet.h"
 
 #include <algorithm>
+#include <filesystem>
 
-#include "platform/Bmp.h"
+#include "platform/ExecutablePath.h"
+#include "platform/FileLocations.h"
 
 namespace kv {
 
@@ -10,14 +13,19 @@ namespace {
 
 // The sheet cell of a code, the same rectangle in the sheet and in the mask.
 Rect CellOf(TileCode code) {
-  const int left = (code % 16) * kTileSize;
-  const int top = (code / 16) * kTileSize;
+  const int left = tile::CellLeft(code);
+  const int top = tile::CellTop(code);
   return {left, top, left + kTileSize, top + kTileSize};
 }
 
 }  // namespace
 
 std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
+
+std::string FindTileSheet() {
+  return TileSheetPath(FindTileSheetDirectory(
+      kTileSheetName, std::filesystem::current_path().string(), ExecutablePath()));
+}
 
 Image FitTileSheet(const Image& picture) {
   // Every later step reads whole cells of a 256 x 256 sheet, so a picture of
@@ -28,10 +36,6 @@ Image FitTileSheet(const Image& picture) {
   const int height = std::min(picture.Height(), kSheetSize);
   sheet.CopyRect({0, 0, width, height}, picture, {0, 0, width, height});
   return sheet;
-}
-
-Image LoadTileSheet(const std::string& directory) {
-  return FitTileSheet(LoadBmp(TileSheetPath(directory)));
 }
 
 Image BuildTileMask(const Image& sheet) {

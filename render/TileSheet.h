@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile sheet, its transparency mask, and the one-tile blitter.
 
@@ -6,24 +7,23 @@
 
 #include "game/GameState.h"
 #include "platform/Image.h"
+#include "platform/TileSheetLayout.h"
 
 namespace kv {
 
-constexpr int kSheetSize = 256;
-constexpr int kTileSize = 16;
 constexpr const char* kTileSheetName = "Dax_K.bmp";
 
 // The sheet's path: the directory, the separator (added even after a root
 // "/"), then "Dax_K.bmp".
 std::string TileSheetPath(const std::string& directory);
 
+// Where the running program finds its sheet: in the folder that
+// FindTileSheetDirectory picks for the working directory and this executable.
+std::string FindTileSheet();
+
 // The 256 x 256 sheet made from a picture of any size: its top-left part, and
 // black wherever the picture does not reach.
 Image FitTileSheet(const Image& picture);
-
-// Loads the sheet from TileSheetPath(directory) and fits it to 256 x 256.
-// Throws the BMP loader's errors.
-Image LoadTileSheet(const std::string& directory);
 
 // Black exactly where the sheet is pure white, white elsewhere; 256 x 256.
 Image BuildTileMask(const Image& sheet);

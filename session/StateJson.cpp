@@ -3,27 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 namespace kv {
 
 namespace {
-
-const char* Bool(bool value) { return value ? "true" : "false"; }
-
-void WriteActors(std::ostringstream& out, const ActorTable& actors) {
-  out << "[";
-  for (std::size_t slot = 0; slot < actors.size(); ++slot) {
-    const Actor& a = actors[slot];
-    if (slot > 0) out << ",";
-    out << "[" << int{a.active} << "," << static_cast<int>(a.kind) << "," << a.x << "," << a.y
-        << "]";
-  }
-  out << "]";
-}
 
 // Keeps the fields in the order of the line, so "first" means first in it.
 using Json = nlohmann::ordered_json;
@@ -68,39 +54,32 @@ std::optional<std::string> Difference(const Json& expected, const Json& actual,
 
 }  // namespace
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string StateJson(const GameSession& session) {
   const GameState& state = session.State();
   const WindowCaptions& captions = session.Captions();
-  std::ostringstream out;
-  out << "{\"ticks\":" << session.Ticks() << ",\"rng\":" << state.rng.state
-      << ",\"stage\":" << int{state.stage} << ",\"score\":" << state.score
-      << ",\"hiscore\":" << state.hiscore << ",\"playing\":" << Bool(state.playing)
-      << ",\"actors\":";
-  WriteActors(out, state.actors);
-  out << ",\"score_text\":" << JsonString(captions.score)
-      << ",\"hiscore_text\":" << JsonString(captions.hiscore)
-      << ",\"stage_text\":" << JsonString(captions.stage)
-      << ",\"game_over_visible\":" << Bool(captions.gameOverVisibility == Visibility::Shown)
-      << ",\"beeps\":" << session.Beeps() << "}";
-  return out.str();
+  Json actors = Json::array();
+  for (const Actor& a : state.actors) {
+    actors.push_back({int{a.active}, static_cast<int>(a.kind), a.x, a.y});
+  }
+  const Json line = {
+      {"ticks", session.Ticks()},
+      {"rng", state.rng.state},
+      {"stage", int{state.stage}},
+      {"score", state.score},
+      {"hiscore", state.hiscore},
+      {"playing", state.playing},
+      {"actors", std::move(actors)},
+      {"score_text", captions.score},
+      {"hiscore_text", captions.hiscore},
+      {"stage_text", captions.stage},
+      {"game_over_visible", captions.gameOverVisibility == Visibility::Shown},
+      {"beeps", session.Beeps()},
+  };
+  // Compact, UTF-8 as it is. The captions are the game's own digits, so the
+  // only escaping dump() could differ in from earlier lines (short forms such
+  // as \n for control characters) never comes up; a byte that is not UTF-8
+  // is replaced rather than thrown on.
+  return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string FirstDifference(const std::string& expected, const std::string& actual) {

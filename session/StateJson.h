@@ -10,7 +10,6 @@
 
 namespace kv {
 
-std::string JsonString(const std::string& text);  // quoted and escaped
 std::string StateJson(const GameSession& session);
 
 // Names the first field, in the order of the line, in which two state lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: title, release date, copyright holder and licence.
 
@@ -15,20 +16,21 @@ class AboutWindow : public kv::GameDialog, public kv::PadCommandTarget {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  // The window owns its controls through Qt's parent chain.
-  kv::DialogPanel* const framePanel;
-  kv::DialogPicture* const programIcon;
-  kv::DialogLabel* const titleLabel;   // title
-  kv::DialogLabel* const dateLabel;    // release date
-  kv::DialogLabel* const makerLabel;   // maker: the copyright holder
-  kv::DialogLabel* const authorLabel;  // below the maker: the licence
-  QPushButton* const okButton;
-
   // Start and the face buttons are OK.
   void OnPadCommand(kv::PadCommand command) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The window owns its controls through Qt's parent chain.
+  kv::DialogPanel* const framePanel_;
+  kv::DialogPicture* const programIcon_;
+  kv::DialogLabel* const titleLabel_;   // title
+  kv::DialogLabel* const dateLabel_;    // release date
+  kv::DialogLabel* const makerLabel_;   // maker: the copyright holder
+  kv::DialogLabel* const authorLabel_;  // below the maker: the licence
+  QPushButton* const okButton_;
 };
 
 }  // namespace kv

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few control kinds the title screen, the help window and the About window
 // are built from: a label that can be clicked and sizes itself to new text, a

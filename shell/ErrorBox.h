@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every handler runs inside Guarded: an error leaving it is shown in the error
 // box (the application title as caption, the message and "."), and the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one font face of every window, and font heights in pixels: a positive
 // height is the character cell's height, a negative one the characters' height
@@ -15,8 +16,8 @@ namespace kv {
 void InstallFontSubstitutes();
 
 inline const QString& FontFace() {
-  static const QString face = QString::fromUtf8("ＭＳ Ｐゴシック");
-  return face;
+  static const QString kFace = QString::fromUtf8("ＭＳ Ｐゴシック");
+  return kFace;
 }
 
 // The window face at the given height, optionally bold and italic.

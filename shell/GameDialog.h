@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the title screen, the help window and the About window share: a fixed
 // dialog frame whose caption bar holds only a close box, centred on the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/GameWindow.h"
 
 #include <QApplication>
@@ -360,12 +361,6 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   OnKeyReleased(kv::VirtualKeyCode(event->key(), event->modifiers()));
 }
-
-void GameWindow::mousePressEvent(QMouseEvent* /*event*/) { OnMousePressed(); }
-
-void GameWindow::mouseReleaseEvent(QMouseEvent* /*event*/) { OnClick(); }
-
-void GameWindow::mouseMoveEvent(QMouseEvent* /*event*/) { OnMouseMoved(); }
 
 // --- kv::SessionHost ---
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the play area, the bottom bar with START, the score
 // displays and "?", the stage indicator and the Game Over overlay. It owns the
@@ -80,11 +81,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
   void OnPadReleased(kv::PadButton button);
-  // The window's own click, press and move lead nowhere: the game is steered
-  // by keys alone, and only the bar's labels answer the mouse.
-  void OnClick() {}
-  void OnMousePressed() {}
-  void OnMouseMoved() {}
 
   kv::GameSession& Session() { return session_; }
   const kv::GameSession& Session() const { return session_; }
@@ -95,9 +91,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   // kv::SessionHost: what the session asks of the window.

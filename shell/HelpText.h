@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window's text: thirteen paragraphs, each on a line of its own,
 // then a few empty lines. The paragraphs here are the game's original

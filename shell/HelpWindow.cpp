@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpWindow.h"
 
 #include <QPalette>
@@ -20,27 +21,27 @@ namespace kv {
 
 HelpWindow::HelpWindow(QWidget* parent)
     : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
-      helpText(Named(new kv::HelpTextBox(this), "Memo1")),
-      okButton(Named(new kv::DialogLabel(this, QStringLiteral("OK"), Qt::AlignHCenter), "Label1")),
-      titleLabel(Named(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter),
-                       "Label4")) {
+      helpText_(Named(new kv::HelpTextBox(this), "Memo1")),
+      okButton_(Named(new kv::DialogLabel(this, QStringLiteral("OK"), Qt::AlignHCenter), "Label1")),
+      titleLabel_(Named(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter),
+                        "Label4")) {
   setObjectName(QStringLiteral("HelpDlg"));
-  helpText->setGeometry(8, 8, 410, 221);
-  helpText->setFrameStyle(QFrame::NoFrame);
-  helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  helpText->setPlainText(kv::HelpText());
+  helpText_->setGeometry(8, 8, 410, 221);
+  helpText_->setFrameStyle(QFrame::NoFrame);
+  helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  helpText_->setPlainText(kv::HelpText());
 
-  okButton->setGeometry(346, 240, 71, 29);
-  okButton->SetTextColour(kTeal);
-  okButton->setFont(kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
-  connect(okButton, &kv::DialogLabel::Clicked, this, &HelpWindow::OnOkClicked);
+  okButton_->setGeometry(346, 240, 71, 29);
+  okButton_->SetTextColour(kTeal);
+  okButton_->setFont(kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
+  connect(okButton_, &kv::DialogLabel::Clicked, this, &HelpWindow::OnOkClicked);
 
-  titleLabel->setGeometry(40, 238, 180, 24);
-  titleLabel->SetTextColour(kWhite);
-  titleLabel->SetBackground(kv::Background::Filled, kTeal);
-  titleLabel->setFont(kv::GameFont(-24, kv::Weight::Bold, kv::Slant::Italic));
+  titleLabel_->setGeometry(40, 238, 180, 24);
+  titleLabel_->SetTextColour(kWhite);
+  titleLabel_->SetBackground(kv::Background::Filled, kTeal);
+  titleLabel_->setFont(kv::GameFont(-24, kv::Weight::Bold, kv::Slant::Italic));
 }
 
 void HelpWindow::OnOkClicked() {
@@ -53,7 +54,7 @@ void HelpWindow::OnPadCommand(kv::PadCommand command) {
 
 void HelpWindow::showEvent(QShowEvent* event) {
   kv::GameDialog::showEvent(event);
-  helpText->setFocus(Qt::OtherFocusReason);
+  helpText_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kv

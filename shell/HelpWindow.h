@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the game explained in a scrollable, editable text.
 
@@ -14,17 +15,19 @@ class HelpWindow : public kv::GameDialog, public kv::PadCommandTarget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // The window owns its controls through Qt's parent chain.
-  kv::HelpTextBox* const helpText;
-  kv::DialogLabel* const okButton;  // "OK"
-  kv::DialogLabel* const titleLabel;
-
-  void OnOkClicked();
   // Start and the face buttons are OK.
   void OnPadCommand(kv::PadCommand command) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  void OnOkClicked();
+
+  // The window owns its controls through Qt's parent chain.
+  kv::HelpTextBox* const helpText_;
+  kv::DialogLabel* const okButton_;  // "OK"
+  kv::DialogLabel* const titleLabel_;
 };
 
 }  // namespace kv

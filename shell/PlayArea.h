@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget that shows the game window's drawing surface: the play area
 // straight from the frame once a tick has presented it (the ground colour

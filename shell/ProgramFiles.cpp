@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ProgramFiles.h"
 
-#include <filesystem>
-
 #include "game/ScoreFile.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileLocations.h"
@@ -13,8 +11,7 @@ namespace kv {
 SessionSetup ProgramFiles() {
   SessionSetup setup;
   const std::string executable = ExecutablePath();
-  setup.tileSheet = TileSheetPath(
-      FindTileSheetDirectory(kTileSheetName, std::filesystem::current_path().string(), executable));
+  setup.tileSheet = FindTileSheet();
   setup.scoreFile =
       ChooseScoreFile(ScoreFilePath(executable), UserFoldersFromEnvironment(), IsFolderWritable);
   setup.scoreFolders = MissingFolders::Create;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TitleScreen.h"
 
 #include <QKeyEvent>
@@ -18,25 +19,13 @@ namespace {
 using namespace kv::colour;
 
 struct LabelLayout {
-  kv::DialogLabel* const kv::TitleScreen::*label;
+  kv::DialogLabel* label;
   int left;
   int top;
   int width;
   int height;
   int fontHeight;
 };
-
-// Set in code after creation so that the layout stays in pixels whatever the
-// system's text size.
-constexpr std::array<LabelLayout, 7> kLabelLayout{{
-    {&kv::TitleScreen::title, 25, 228, 440, 80, 60},
-    {&kv::TitleScreen::titleShadow, 26, 232, 440, 80, 60},
-    {&kv::TitleScreen::sloganTop, 186, 327, 115, 12, -12},
-    {&kv::TitleScreen::sloganMiddle, 202, 347, 85, 12, -12},
-    {&kv::TitleScreen::sloganBottom, 146, 371, 202, 12, -12},
-    {&kv::TitleScreen::gameButton, 2, 2, 77, 25, 24},
-    {&kv::TitleScreen::helpButton, 406, 2, 77, 25, 24},
-}};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -77,20 +66,22 @@ namespace kv {
 TitleScreen::TitleScreen(QWidget* parent)
     : kv::GameDialog(parent, QStringLiteral("Kervandal"),
                      QSize(kv::kClientWidth, kv::kClientHeight)),
-      titleShadow(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label2")),
-      title(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label1")),
-      sloganTop(
+      titleShadow_(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label2")),
+      title_(Named(new kv::DialogLabel(this, Text("Kervandal"), Qt::AlignLeft), "Label1")),
+      sloganTop_(
           Named(new kv::DialogLabel(this, tr("冷酷な戦場においては"), Qt::AlignLeft), "Label3")),
-      sloganMiddle(Named(new kv::DialogLabel(this, tr("橋は格好の標的"), Qt::AlignLeft), "Label4")),
-      sloganBottom(Named(
+      sloganMiddle_(
+          Named(new kv::DialogLabel(this, tr("橋は格好の標的"), Qt::AlignLeft), "Label4")),
+      sloganBottom_(Named(
           new kv::DialogLabel(this, tr("戦車で駆け抜けろ、全速力で駆け抜けろ"), Qt::AlignLeft),
           "Label5")),
-      tankPanel(Named(new kv::DialogPanel(this, kOlive, kv::Bevel::None), "Panel2")),
-      tankPicture(Named(
-          new kv::DialogPicture(tankPanel, QStringLiteral(":/pictures/tank_title.bmp")), "Image1")),
-      commandBar(Named(new kv::DialogPanel(this, kNavy, kv::Bevel::None), "Panel1")),
-      gameButton(Named(new kv::DialogLabel(commandBar, Text("GAME"), Qt::AlignLeft), "Label6")),
-      helpButton(Named(new kv::DialogLabel(commandBar, Text("HELP"), Qt::AlignLeft), "Label7")) {
+      tankPanel_(Named(new kv::DialogPanel(this, kOlive, kv::Bevel::None), "Panel2")),
+      tankPicture_(
+          Named(new kv::DialogPicture(tankPanel_, QStringLiteral(":/pictures/tank_title.bmp")),
+                "Image1")),
+      commandBar_(Named(new kv::DialogPanel(this, kNavy, kv::Bevel::None), "Panel1")),
+      gameButton_(Named(new kv::DialogLabel(commandBar_, Text("GAME"), Qt::AlignLeft), "Label6")),
+      helpButton_(Named(new kv::DialogLabel(commandBar_, Text("HELP"), Qt::AlignLeft), "Label7")) {
   setObjectName(QStringLiteral("TitleDlg"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   QPalette colors = palette();
@@ -99,31 +90,42 @@ TitleScreen::TitleScreen(QWidget* parent)
   setAutoFillBackground(true);
 
   const QFont titleFont = kv::GameFont(60, kv::Weight::Bold, kv::Slant::Italic);
-  Style(*titleShadow, kBlue, titleFont);
-  titleShadow->setWordWrap(true);
-  Style(*title, kPurple, titleFont);
-  for (kv::DialogLabel* slogan : {sloganTop, sloganMiddle, sloganBottom})
+  Style(*titleShadow_, kBlue, titleFont);
+  titleShadow_->setWordWrap(true);
+  Style(*title_, kPurple, titleFont);
+  for (kv::DialogLabel* slogan : {sloganTop_, sloganMiddle_, sloganBottom_})
     Style(*slogan, kWhite, kv::GameFont(-12));
-  StyleCommand(*gameButton, tr("ゲーム画面に切り替えます"));
-  StyleCommand(*helpButton, tr("ヘルプ画面を表示します"));
-  connect(gameButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnGameClicked);
-  connect(helpButton, &kv::DialogLabel::Clicked, this, &TitleScreen::OnHelpClicked);
+  StyleCommand(*gameButton_, tr("ゲーム画面に切り替えます"));
+  StyleCommand(*helpButton_, tr("ヘルプ画面を表示します"));
+  connect(gameButton_, &kv::DialogLabel::Clicked, this, &TitleScreen::OnGameClicked);
+  connect(helpButton_, &kv::DialogLabel::Clicked, this, &TitleScreen::OnHelpClicked);
   ApplyLayout();
 }
 
 void TitleScreen::ApplyLayout() {
   kv::Guarded([this] {
     setFixedSize(kv::kClientWidth, kv::kClientHeight);
-    tankPanel->setGeometry(200, 72, 80, 80);
-    tankPicture->setGeometry(tankPanel->rect());
-    commandBar->resize(commandBar->width(), kv::kBarHeight);
+    tankPanel_->setGeometry(200, 72, 80, 80);
+    tankPicture_->setGeometry(tankPanel_->rect());
+    commandBar_->resize(commandBar_->width(), kv::kBarHeight);
     PlaceBottomBar();
-    for (const LabelLayout& row : kLabelLayout) {
-      kv::DialogLabel* label = this->*row.label;
-      label->setGeometry(row.left, row.top, row.width, row.height);
-      kv::SetFontHeight(label, row.fontHeight);
+    // Set in code after creation so that the layout stays in pixels whatever the
+    // system's text size.
+    const std::array<LabelLayout, 7> layout{{
+        {title_, 25, 228, 440, 80, 60},
+        {titleShadow_, 26, 232, 440, 80, 60},
+        {sloganTop_, 186, 327, 115, 12, -12},
+        {sloganMiddle_, 202, 347, 85, 12, -12},
+        {sloganBottom_, 146, 371, 202, 12, -12},
+        {gameButton_, 2, 2, 77, 25, 24},
+        {helpButton_, 406, 2, 77, 25, 24},
+    }};
+    for (const LabelLayout& row : layout) {
+      row.label->setGeometry(row.left, row.top, row.width, row.height);
+      kv::SetFontHeight(row.label, row.fontHeight);
     }
-    for (kv::DialogLabel* slogan : {sloganTop, sloganMiddle, sloganBottom}) ShowWholeText(*slogan);
+    for (kv::DialogLabel* slogan : {sloganTop_, sloganMiddle_, sloganBottom_})
+      ShowWholeText(*slogan);
   });
 }
 
@@ -162,7 +164,7 @@ void TitleScreen::resizeEvent(QResizeEvent* event) {
 
 void TitleScreen::PlaceBottomBar() {
   // The bar follows the bottom edge at the full width of the window.
-  commandBar->setGeometry(0, height() - commandBar->height(), width(), commandBar->height());
+  commandBar_->setGeometry(0, height() - commandBar_->height(), width(), commandBar_->height());
 }
 
 }  // namespace kv

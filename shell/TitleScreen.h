@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen: the game's title, three slogan lines and a tank, with GAME
 // and HELP on a bottom bar. The game window opens it once, modally.
@@ -14,26 +15,10 @@ class TitleScreen : public kv::GameDialog, public kv::PadCommandTarget {
  public:
   explicit TitleScreen(QWidget* parent = nullptr);
 
-  // The controls, declared in drawing order: a later label is drawn over an
-  // earlier one, and the panels lie above all labels of the window itself.
-  // The window owns them through Qt's parent chain.
-  kv::DialogLabel* const titleShadow;
-  kv::DialogLabel* const title;
-  kv::DialogLabel* const sloganTop;
-  kv::DialogLabel* const sloganMiddle;
-  kv::DialogLabel* const sloganBottom;
-  kv::DialogPanel* const tankPanel;
-  kv::DialogPicture* const tankPicture;
-  kv::DialogPanel* const commandBar;
-  kv::DialogLabel* const gameButton;
-  kv::DialogLabel* const helpButton;
-
   // The window HELP opens; it must outlive the title screen.
   void SetHelpWindow(QDialog* helpWindow) { helpWindow_ = helpWindow; }
 
   void ApplyLayout();
-  void OnGameClicked();  // GAME
-  void OnHelpClicked();  // HELP
   // Start and the face buttons are GAME, Back and the left shoulder HELP.
   void OnPadCommand(kv::PadCommand command) override;
 
@@ -42,7 +27,23 @@ class TitleScreen : public kv::GameDialog, public kv::PadCommandTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void OnGameClicked();  // GAME
+  void OnHelpClicked();  // HELP
   void PlaceBottomBar();
+
+  // The controls, declared in drawing order: a later label is drawn over an
+  // earlier one, and the panels lie above all labels of the window itself.
+  // The window owns them through Qt's parent chain.
+  kv::DialogLabel* const titleShadow_;
+  kv::DialogLabel* const title_;
+  kv::DialogLabel* const sloganTop_;
+  kv::DialogLabel* const sloganMiddle_;
+  kv::DialogLabel* const sloganBottom_;
+  kv::DialogPanel* const tankPanel_;
+  kv::DialogPicture* const tankPicture_;
+  kv::DialogPanel* const commandBar_;
+  kv::DialogLabel* const gameButton_;
+  kv::DialogLabel* const helpButton_;
 
   QDialog* helpWindow_ = nullptr;
 };

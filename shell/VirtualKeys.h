@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys as the rules know them: the system's virtual-key codes (37-40 for the
 // arrows). The toolkit's native codes are X keysyms on Linux, so the mapping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application object, the command line, the four
 // windows in their creation order, and the event loop.
 //

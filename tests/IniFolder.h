@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture for the settings-file tests: a temporary folder per test and the
 // path of a settings file in it, kervandal.ini, with its bytes put in and read

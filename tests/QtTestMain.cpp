@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest's entry for window tests: one application object for the program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Things that may stand where the game expects a plain file: a named pipe that
 // nobody writes, a socket, a folder, a device. And a guard that runs a check in

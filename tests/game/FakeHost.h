@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A GameHost that remembers what the rules asked of the window: every call in
 // order, the captions as they now stand, and the lines of the fall burst.

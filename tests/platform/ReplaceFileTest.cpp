@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -16,8 +17,8 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/ReplaceFile.h"
-#include "platform/ReplaceFileTesting.h"
 #include "tests/IniFolder.h"
+#include "tests/platform/BeforeRename.h"
 
 namespace kv {
 namespace {
@@ -27,9 +28,10 @@ namespace fs = std::filesystem;
 using ReplaceFolder = test::IniFolder;
 
 void Replace(const std::string& path, std::string_view contents,
-             const internal::BeforeReplace& beforeReplace = {}) {
+             const test::BeforeRename& beforeReplace = {}) {
   const std::array<std::string_view, 1> pieces{contents};
-  internal::ReplaceFileContents(path, pieces, beforeReplace);
+  const test::BeforeRenameHook hook(beforeReplace);
+  ReplaceFileContents(path, pieces);
 }
 
 TEST_F(ReplaceFolder, PiecesAreWrittenOneAfterAnother) {
@@ -86,10 +88,11 @@ TEST_F(ReplaceFolderDeathTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClears
 // Only what a dead writer of this very file left goes: a temporary file that a
 // live writer holds, one of another file, and other names stay.
 TEST_F(ReplaceFolder, AWriteRemovesOnlyStaleTemporaryFilesOfItsFile) {
-  const std::vector<std::string> kept = {"kervandal.ini.tmp12-3",  // held below
-                                         "kervandal.ini.tmp", "kervandal.ini.tmpx-1",
-                                         "kervandal.ini.tmp1-", "other.ini.tmp5-6"};
-  const std::vector<std::string> stale = {"kervandal.ini.tmp99999999-0", "kervandal.ini.tmp7-12"};
+  const std::vector<std::string> kept = {"kervandal.ini.tmpAb12Cd",  // held below
+                                         "kervandal.ini.tmp",       "kervandal.ini.tmpx-1y2z",
+                                         "kervandal.ini.tmp12345",  "kervandal.ini.tmp1234567",
+                                         "other.ini.tmp5a6b7c"};
+  const std::vector<std::string> stale = {"kervandal.ini.tmp000000", "kervandal.ini.tmpQ7zX12"};
   for (const auto& names : {kept, stale}) {
     for (const std::string& name : names) std::ofstream(folder_ / name) << "partial";
   }

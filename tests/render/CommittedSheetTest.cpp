@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks on the tile sheet the game ships, properties the pictures must keep
 // whatever the artwork looks like.
 
@@ -12,6 +13,7 @@ namespace kv {
 namespace {
 
 using test::CellPixel;
+using test::LoadTileSheet;
 
 class CommittedSheet : public ::testing::Test {
  protected:

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -28,13 +27,18 @@
 #include "game/Terrain.h"
 #include "game/Tick.h"
 #include "render/GamePictures.h"
+#include "tests/game/RandomPlayer.h"
 #include "tests/render/TwinPictures.h"
 
 namespace kv {
 namespace {
 
+using test::Coverage;
 using test::kSurfaceHeight;
 using test::kSurfaceWidth;
+using test::Move;
+using test::RandomPlayer;
+using test::Snapshot;
 using test::TwinPictures;
 
 constexpr int kSeeds = 4;
@@ -117,41 +121,29 @@ template <typename WholeRow, typename DirtyRow>
   return ::testing::AssertionSuccess();
 }
 
-// What the random games went through, so that a run which never reached the
-// interesting ticks fails instead of passing quietly.
-struct Coverage {
-  int falls = 0;
-  int hits = 0;
-  int dockings = 0;
-  int stageUps = 0;
-  int gameOvers = 0;
-  int starts = 0;
-};
-
-int ParkedTanks(const GameState& state) {
-  int parked = 0;
-  for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
-    parked += state.actors[slot].active;
-  }
-  return parked;
-}
-
 class SideBySide {
  public:
-  explicit SideBySide(unsigned seed) : random_(seed) {}
+  explicit SideBySide(unsigned seed) : player_(seed) {}
 
   void Run() {
     for (std::int64_t tick = 0; tick < kTicksPerSeed;) {
-      const int roll = Uniform(1000);
-      // START comes soon after a lost round and now and then during one.
-      if (!state_.playing ? roll < 5 : roll == 0) {
-        StartRound(state_, host_);
-        ++seen_.starts;
-      } else if (roll < 600) {
-        Tick(tick++);
-      } else {
-        KeyUp();
+      const Move move = player_.NextMove(state_.playing);
+      const Snapshot before(state_);
+      int beeps = 0;
+      switch (move) {
+        case Move::Start:
+          StartRound(state_, host_);
+          backgroundRendered_ = backgroundRendered_ || host_.TakeMarks().backgroundRendered;
+          break;
+        case Move::Tick:
+          beeps = Tick(tick++);
+          break;
+        case Move::Key:
+          HandleKeyRelease(state_, host_, player_.NextKey());
+          backgroundRendered_ = backgroundRendered_ || host_.TakeMarks().backgroundRendered;
+          break;
       }
+      seen_.Note(move, before, state_, beeps);
       if (::testing::Test::HasFatalFailure()) return;
     }
     CompareWhole(kTicksPerSeed);
@@ -160,15 +152,10 @@ class SideBySide {
   const Coverage& Seen() const { return seen_; }
 
  private:
-  void Tick(std::int64_t tick) {
-    const bool wasPlaying = state_.playing;
-    const std::uint8_t stage = state_.stage;
+  // Returns the beeps the tick rang.
+  int Tick(std::int64_t tick) {
     GameTick(state_, host_);
     const TickMarks marks = host_.TakeMarks();
-    seen_.falls += marks.penUsed;
-    seen_.hits += marks.beeps > (marks.penUsed ? 1 : 0);
-    seen_.gameOvers += wasPlaying && !state_.playing;
-    seen_.stageUps += state_.stage > stage;
     if (tick == 0 || marks.penUsed || backgroundRendered_ || tick % kWholeCompareEvery == 0) {
       CompareWhole(tick);
     } else {
@@ -176,29 +163,7 @@ class SideBySide {
     }
     lastDrawn_ = state_.actors;
     backgroundRendered_ = false;
-  }
-
-  // Mostly climbing; now and then a stroll of up to 40 steps to one side,
-  // which takes the tank along a bank into the frame's margins, where it
-  // stands under the shells that fly out there.
-  void KeyUp() {
-    static constexpr std::uint16_t kKeys[8] = {kKeyUp,   kKeyUp,    kKeyUp,   kKeyUp,
-                                               kKeyLeft, kKeyRight, kKeyDown, 32};
-    if (strollSteps_ == 0 && Uniform(300) == 0) {
-      strollSteps_ = 10 + Uniform(31);
-      strollKey_ = Uniform(2) == 0 ? kKeyLeft : kKeyRight;
-    }
-    std::uint16_t key = kKeys[Uniform(8)];
-    if (strollSteps_ > 0) {
-      --strollSteps_;
-      key = strollKey_;
-    }
-    const int parked = ParkedTanks(state_);
-    const std::uint8_t stage = state_.stage;
-    HandleKeyRelease(state_, host_, key);
-    seen_.dockings += ParkedTanks(state_) > parked || state_.stage > stage;
-    seen_.stageUps += state_.stage > stage;
-    backgroundRendered_ = backgroundRendered_ || host_.TakeMarks().backgroundRendered;
+    return marks.beeps;
   }
 
   void CompareWhole(std::int64_t tick) {
@@ -235,9 +200,7 @@ class SideBySide {
     }
   }
 
-  int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-  std::mt19937 random_;
+  RandomPlayer player_;
   GameState state_ = [] {
     GameState state;
     BuildTerrain(state);
@@ -247,8 +210,6 @@ class SideBySide {
   Coverage seen_;
   bool backgroundRendered_ = false;
   ActorTable lastDrawn_{};
-  int strollSteps_ = 0;
-  std::uint16_t strollKey_ = kKeyLeft;
 };
 
 class DirtyCompositionTest : public ::testing::TestWithParam<unsigned> {};
@@ -257,13 +218,7 @@ TEST_P(DirtyCompositionTest, MatchesTheWholePictureStepsAfterEveryTick) {
   SideBySide run(GetParam());
   run.Run();
   if (HasFatalFailure()) return;
-  const Coverage& seen = run.Seen();
-  EXPECT_GT(seen.falls, 0);
-  EXPECT_GT(seen.hits, 0);
-  EXPECT_GT(seen.dockings, 0);
-  EXPECT_GT(seen.stageUps, 0);
-  EXPECT_GT(seen.gameOvers, 0);
-  EXPECT_GT(seen.starts, 1);
+  run.Seen().ExpectEverythingSeen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DirtyCompositionTest, ::testing::Range(1u, 1u + kSeeds));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/Errors.h"
 #include "render/GamePictures.h"
 #include "render/Shapes.h"
+#include "render/WholePictureSteps.h"
 #include "tests/TempFolder.h"
 #include "tests/render/ReferencePictures.h"
 #include "tests/render/SurfacePicture.h"
@@ -17,6 +19,7 @@ namespace kv {
 namespace {
 
 using test::CellPixel;
+using test::LoadTileSheet;
 using test::MakeSyntheticSheet;
 using test::SurfacePicture;
 
@@ -170,23 +173,24 @@ TEST_F(GamePicturesTest, TheWindowsStepsComposeLikeTheFreeFunctions) {
   state.actors[kTankSlot] = {1, ActorKind::Tank, 224, 400};
   state.actors[3] = {1, ActorKind::ShellFlyingLeft, 100, 96};
   GamePictures pictures;
-  pictures.LoadTileSheet(folder_.string());
+  pictures.AdoptTileSheet(LoadTileSheet(folder_.string()));
   pictures.BuildTileMask();
   pictures.CreateBackground(state.grid);
   pictures.CreateFrame();
-  ASSERT_TRUE(pictures.Complete());
+  ASSERT_TRUE(pictures.TileSheet() && pictures.TileMask() && pictures.FrameImage());
   EXPECT_EQ(*pictures.TileSheet(), MakeSyntheticSheet());
+  Image background(kBackgroundWidth, kBackgroundHeight);
+  RenderBackground(state.grid, background, *pictures.TileSheet(), *pictures.TileMask());
 
   WindowSurface window(kPlayWidth, kPlayHeight);
   pictures.CopyBackground();
   pictures.DrawActors(state.actors);
   pictures.PresentFrame(window);
   EXPECT_EQ(SurfacePicture(window, pictures.FrameImage()),
-            ExpectedPlayArea(*pictures.BackgroundImage(), state.actors, *pictures.TileSheet()));
+            ExpectedPlayArea(background, state.actors, *pictures.TileSheet()));
 
   pictures.Release();
-  EXPECT_FALSE(pictures.TileSheet() || pictures.TileMask() || pictures.BackgroundImage() ||
-               pictures.FrameImage());
+  EXPECT_FALSE(pictures.TileSheet() || pictures.TileMask() || pictures.FrameImage());
 }
 
 TEST_F(GamePicturesTest, AnAdoptedSheetIsFittedLikeALoadedOne) {
@@ -204,7 +208,6 @@ TEST_F(GamePicturesTest, AnAdoptedSheetIsFittedLikeALoadedOne) {
 
 TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
   GamePictures pictures;
-  EXPECT_THROW(pictures.LoadTileSheet((folder_ / "elsewhere").string()), FileOpenError);
   EXPECT_FALSE(pictures.TileSheet());
   pictures.BuildTileMask();
   EXPECT_FALSE(pictures.TileMask());

@@ -7,8 +7,10 @@
 // area as the player must see them.
 
 #include <cstdint>
+#include <string>
 
 #include "game/GameState.h"
+#include "platform/Bmp.h"
 #include "platform/Image.h"
 #include "render/Shapes.h"
 #include "render/TileSheet.h"
@@ -16,6 +18,12 @@
 namespace kv::test {
 
 // Never pure white: the blue byte is at most 0xBF.
+// The sheet as the game loads it from a folder: the file there, fitted to
+// 256 x 256. Throws the BMP loader's errors.
+inline Image LoadTileSheet(const std::string& directory) {
+  return FitTileSheet(LoadBmp(TileSheetPath(directory)));
+}
+
 inline Rgb SheetColour(int x, int y) {
   return MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                  static_cast<std::uint8_t>(0x40 + (x / 16 + y / 16) % 0x80));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace kv {
 namespace {
 
 using test::CellPixel;
+using test::LoadTileSheet;
 using test::MakeSyntheticSheet;
 
 constexpr Rgb kGround = MakeRgb(10, 200, 30);

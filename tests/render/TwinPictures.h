@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "platform/Image.h"
 #include "render/GamePictures.h"
+#include "render/WholePictureSteps.h"
 #include "render/WindowSurface.h"
 #include "tests/render/ReferencePictures.h"
 #include "tests/render/SurfacePicture.h"

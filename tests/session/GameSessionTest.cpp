@@ -88,7 +88,7 @@ TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame
   EXPECT_EQ(session.Status(), Outcome::Done);
   EXPECT_TRUE(session.Closed());
   EXPECT_FALSE(session.Pictures().TileSheet().has_value());
-  EXPECT_FALSE(session.Pictures().BackgroundImage().has_value());
+  EXPECT_FALSE(session.Pictures().FrameImage().has_value());
   EXPECT_NE(test::ReadWhole(folder_.File("score.ini")).find("Hiscore=120"), std::string::npos);
   // No handler of the game runs after the close.
   const GameState closed = session.State();

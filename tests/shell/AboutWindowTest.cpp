@@ -10,12 +10,13 @@
 
 #include "shell/AboutWindow.h"
 #include "tests/shell/DialogCases.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::FindControl;
 using kv::test::Closing;
-using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 
@@ -41,7 +42,7 @@ TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   kv::test::ExpectPlacements(about_, placements);
-  EXPECT_EQ(about_.programIcon->Picture().size(), QSize(32, 32));
+  EXPECT_EQ(FindControl<kv::DialogPicture>(about_, "ProgramIcon")->Picture().size(), QSize(32, 32));
 }
 
 struct TextLabel {
@@ -66,24 +67,24 @@ TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_FALSE(label.font().bold());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), entry.color);
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
-    EXPECT_TRUE(about_.framePanel->contentsRect().contains(label.geometry()));
+    EXPECT_TRUE(FindControl<kv::DialogPanel>(about_, "Panel1")->contentsRect().contains(label.geometry()));
   }
   // The release the build names everywhere, and the holder the licence names.
-  EXPECT_EQ(about_.dateLabel->text(), QStringLiteral(KV_TEST_RELEASE_DATE));
-  EXPECT_EQ(about_.makerLabel->text(), QStringLiteral("The Kervandal developers"));
-  const QFont title = about_.titleLabel->font();
-  EXPECT_EQ(about_.titleLabel->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(about_.titleLabel->palette().color(QPalette::WindowText), kMaroon);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label2")->text(), QStringLiteral(KV_TEST_RELEASE_DATE));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label3")->text(), QStringLiteral("The Kervandal developers"));
+  const QFont title = FindControl<kv::DialogLabel>(about_, "Label1")->font();
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->palette().color(QPalette::WindowText), kMaroon);
   EXPECT_TRUE(title.bold() && title.italic());
   EXPECT_EQ(title.pixelSize(), 20);
-  EXPECT_LE(QFontMetrics(title).horizontalAdvance(about_.titleLabel->text()),
-            about_.titleLabel->width());
+  EXPECT_LE(QFontMetrics(title).horizontalAdvance(FindControl<kv::DialogLabel>(about_, "Label1")->text()),
+            FindControl<kv::DialogLabel>(about_, "Label1")->width());
 }
 
 TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
   const QImage picture = about_.grab().toImage();
-  const QRect panel = about_.framePanel->geometry();
-  const QPalette& colors = about_.framePanel->palette();
+  const QRect panel = FindControl<kv::DialogPanel>(about_, "Panel1")->geometry();
+  const QPalette& colors = FindControl<kv::DialogPanel>(about_, "Panel1")->palette();
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(40, 0)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.topLeft() + QPoint(0, 40)), colors.color(QPalette::Dark).rgb());
   EXPECT_EQ(picture.pixel(panel.bottomRight() - QPoint(40, 0)),
@@ -98,15 +99,15 @@ TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
   const std::array<Closing, 5> closings{{
       {"Return", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Return); }, QDialog::Accepted},
       {"Enter", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
-      {"Space", [](QDialog& w) { QTest::keyClick(ControlNamed(w, "OKButton"), Qt::Key_Space); },
+      {"Space", [](QDialog& w) { QTest::keyClick(FindControl<QWidget>(w, "OKButton"), Qt::Key_Space); },
        QDialog::Accepted},
-      {"click", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "OKButton"), Qt::LeftButton); },
+      {"click", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "OKButton"), Qt::LeftButton); },
        QDialog::Accepted},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};
   kv::test::ExpectEachClosingCloses(about_, closings, [&] {
-    EXPECT_EQ(about_.focusWidget(), about_.okButton);
-    EXPECT_TRUE(about_.okButton->isDefault());
+    EXPECT_EQ(about_.focusWidget(), FindControl<QPushButton>(about_, "OKButton"));
+    EXPECT_TRUE(FindControl<QPushButton>(about_, "OKButton")->isDefault());
     // OK is the default button, not a cancel button: Escape does nothing.
     QTest::keyClick(&about_, Qt::Key_Escape);
     EXPECT_TRUE(about_.isVisible());

@@ -14,16 +14,10 @@
 #include <functional>
 #include <span>
 
+#include "tests/shell/FindControl.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace kv::test {
-
-// The control of window with this object name; a failure when there is none.
-inline QWidget* ControlNamed(const QWidget& window, const char* objectName) {
-  auto* control = window.findChild<QWidget*>(QString::fromLatin1(objectName));
-  if (control == nullptr) ADD_FAILURE() << "no control named " << objectName;
-  return control;
-}
 
 // Where the layout puts a control.
 struct Placement {
@@ -37,8 +31,7 @@ struct Placement {
 inline void ExpectPlacements(const QWidget& window, std::span<const Placement> placements) {
   for (const Placement& placement : placements) {
     SCOPED_TRACE(placement.objectName);
-    const QWidget* control = ControlNamed(window, placement.objectName);
-    if (control == nullptr) continue;
+    const QWidget* control = FindControl<QWidget>(window, placement.objectName);
     const QRect actual = control->geometry();
     EXPECT_EQ(actual.topLeft(), placement.geometry.topLeft());
     EXPECT_EQ(actual.width(), placement.geometry.width());

@@ -134,7 +134,8 @@ TEST_F(GameWindowTest, WindowHasFixedClientAreaBottomBarAndHiddenOverlay) {
   EXPECT_EQ(window->TickTimer()->interval(), 20);
   EXPECT_EQ(window->TickTimer()->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(window->TickTimer()->isActive());
-  EXPECT_TRUE(window->Pictures().Complete());
+  EXPECT_TRUE(window->Pictures().TileSheet() && window->Pictures().TileMask() &&
+              window->Pictures().FrameImage());
 }
 
 // Qt's own window decorations on Wayland show a maximise button whatever the
@@ -396,7 +397,7 @@ TEST_F(GameWindowTest, TicksRepaintOnlyWhereActorsMoved) {
     return QTest::qWaitFor([&] { return !recorder.Painted().isEmpty(); }, kWaitLimitMs);
   };
   ASSERT_TRUE(tickAndPaint());
-  QRegion uncovered(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  QRegion uncovered(0, 0, 480, 432);
   uncovered -= window->BottomBar()->geometry();
   uncovered -= window->StageIndicator()->geometry();
   EXPECT_EQ(recorder.Painted(), uncovered);
@@ -421,8 +422,8 @@ TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   window->OnTick();
   const kv::Image& frame = *window->Pictures().FrameImage();
   const kv::Image surface = window->SurfacePicture();
-  for (int y = 0; y < kv::kPlayHeight; y += 7) {
-    for (int x = 0; x < kv::kPlayWidth; x += 5) {
+  for (int y = 0; y < 432; y += 7) {
+    for (int x = 0; x < 480; x += 5) {
       ASSERT_EQ(surface.Pixel(x, y), frame.Pixel(x + 16, y + 16)) << x << "," << y;
     }
   }

@@ -19,13 +19,14 @@
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/DialogCases.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::FindControl;
 using kv::test::Closing;
-using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 using kv::test::WhenIdle;
@@ -62,7 +63,7 @@ TEST_F(HelpWindowTest, ControlsLieWhereTheLayoutPutsThem) {
 }
 
 TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
-  const QPlainTextEdit& memo = *help_.helpText;
+  const QPlainTextEdit& memo = *FindControl<kv::HelpTextBox>(help_, "Memo1");
   EXPECT_EQ(memo.frameShape(), QFrame::NoFrame);
   EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -70,16 +71,16 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   EXPECT_EQ(memo.font().pixelSize(), 12);
   EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
-  EXPECT_EQ(help_.okButton->text(), QStringLiteral("OK"));
-  EXPECT_EQ(help_.okButton->palette().color(QPalette::WindowText), kTeal);
-  EXPECT_FALSE(help_.okButton->autoFillBackground());
-  EXPECT_NEAR(QFontMetrics(help_.okButton->font()).height(), 24, 1);
-  EXPECT_EQ(help_.titleLabel->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::WindowText), kWhite);
-  EXPECT_TRUE(help_.titleLabel->autoFillBackground());
-  EXPECT_EQ(help_.titleLabel->palette().color(QPalette::Window), kTeal);
-  EXPECT_EQ(help_.titleLabel->font().pixelSize(), 24);
-  for (const kv::DialogLabel* label : {help_.okButton, help_.titleLabel}) {
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->text(), QStringLiteral("OK"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->palette().color(QPalette::WindowText), kTeal);
+  EXPECT_FALSE(FindControl<kv::DialogLabel>(help_, "Label1")->autoFillBackground());
+  EXPECT_NEAR(QFontMetrics(FindControl<kv::DialogLabel>(help_, "Label1")->font()).height(), 24, 1);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->text(), QStringLiteral("Kervandal"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::WindowText), kWhite);
+  EXPECT_TRUE(FindControl<kv::DialogLabel>(help_, "Label4")->autoFillBackground());
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::Window), kTeal);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->font().pixelSize(), 24);
+  for (const kv::DialogLabel* label : {FindControl<kv::DialogLabel>(help_, "Label1"), FindControl<kv::DialogLabel>(help_, "Label4")}) {
     EXPECT_TRUE(label->font().bold() && label->font().italic()) << label->text().toStdString();
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_TRUE(label->toolTip().isEmpty()) << "hints belong to the title screen's commands only";
@@ -88,7 +89,7 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
 }
 
 TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
-  const QString text = help_.helpText->toPlainText();
+  const QString text = FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText();
   EXPECT_EQ(text, kv::HelpText());
   const QStringList lines = text.split(QLatin1Char('\n'));
   int paragraphs = 0;
@@ -99,7 +100,7 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
 
   // Every character must have a glyph in the face the box shows, or the player
   // would read empty boxes.
-  const QFontMetrics metrics(help_.helpText->font());
+  const QFontMetrics metrics(FindControl<kv::HelpTextBox>(help_, "Memo1")->font());
   for (const uint character : text.toUcs4()) {
     if (character == '\n') continue;
     EXPECT_TRUE(metrics.inFontUcs4(character)) << "U+" << std::hex << character;
@@ -108,14 +109,14 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
 
 TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
   const std::array<Closing, 2> closings{{
-      {"OK", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "Label1"), Qt::LeftButton); }},
+      {"OK", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label1"), Qt::LeftButton); }},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};
   kv::test::ExpectEachClosingCloses(help_, closings, [&] {
-    EXPECT_EQ(help_.focusWidget(), help_.helpText);
+    EXPECT_EQ(help_.focusWidget(), FindControl<kv::HelpTextBox>(help_, "Memo1"));
     // Only OK and the close box close it: Escape and Enter do not.
-    QTest::keyClick(help_.helpText, Qt::Key_Escape);
-    QTest::keyClick(help_.helpText, Qt::Key_Return);
+    QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Escape);
+    QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Return);
     QTest::keyClick(&help_, Qt::Key_Escape);
     EXPECT_TRUE(help_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &help_);
@@ -127,12 +128,12 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   const QString typed = QStringLiteral("memo ");
   int scrolledTo = -1;
   RunModal(help_, [&] {
-    QTest::keyClicks(help_.helpText, typed);
-    QScrollBar& bar = *help_.helpText->verticalScrollBar();
+    QTest::keyClicks(FindControl<kv::HelpTextBox>(help_, "Memo1"), typed);
+    QScrollBar& bar = *FindControl<kv::HelpTextBox>(help_, "Memo1")->verticalScrollBar();
     ASSERT_GT(bar.maximum(), 0) << "the help text is longer than the box";
     bar.setValue(bar.maximum() / 2);
     scrolledTo = bar.value();
-    QTest::mouseClick(help_.okButton, Qt::LeftButton);
+    QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
   });
   ASSERT_GT(scrolledTo, 0);
 
@@ -140,16 +141,16 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   int scrollAgain = -1;
   bool focusAgain = false;
   RunModal(help_, [&] {
-    textAgain = help_.helpText->toPlainText();
-    scrollAgain = help_.helpText->verticalScrollBar()->value();
-    focusAgain = help_.focusWidget() == help_.helpText;
-    help_.OnOkClicked();
+    textAgain = FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText();
+    scrollAgain = FindControl<kv::HelpTextBox>(help_, "Memo1")->verticalScrollBar()->value();
+    focusAgain = help_.focusWidget() == FindControl<kv::HelpTextBox>(help_, "Memo1");
+    QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
   });
   EXPECT_TRUE(textAgain.startsWith(typed));
   EXPECT_EQ(textAgain.size(), typed.size() + kv::HelpText().size());
   EXPECT_EQ(scrollAgain, scrolledTo);
   EXPECT_TRUE(focusAgain);
-  EXPECT_EQ(help_.helpText->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
+  EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
   EXPECT_FALSE(watchdog_.Fired());
 }
 
@@ -240,8 +241,8 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
          t.WatchTicksThenClose(game, t.help_);
          WhenIdle([&t] {
-           t.title_.OnHelpClicked();
-           t.title_.OnGameClicked();
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title_, "Label7"), Qt::LeftButton);
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title_, "Label6"), Qt::LeftButton);
          });
          t.title_.exec();
        }},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play area puts the window's surface on screen pixel for pixel: the
 // ground colour until a frame is presented, then the frame's visible area,
 // and below the play area the rows the pen left on the surface.
@@ -11,7 +12,6 @@
 #include "platform/Image.h"
 #include "render/FrameLayout.h"
 #include "render/WindowSurface.h"
-#include "session/ClientArea.h"
 #include "shell/PlayArea.h"
 #include "tests/render/SurfacePicture.h"
 
@@ -31,7 +31,7 @@ TEST(PlayAreaTest, ShowsEverySurfacePixelUnchanged) {
   }
   frame->SetPixel(16, 16, kv::rgb::kWhite);
   frame->SetPixel(17, 16, kv::rgb::kBlack);
-  kv::WindowSurface surface(kv::kClientWidth, kv::kClientHeight);
+  kv::WindowSurface surface(480, 455);
   surface.Fill(kv::MakeRgb(0xEF, 0xEE, 0xED));
   surface.SetPenColour(kv::MakeRgb(0, 255, 255));
   surface.MoveTo(240, 420);

@@ -95,7 +95,7 @@ TEST_F(ReplayTest, ReplayEndsWithTheRunnersStateAndFramePixelForPixel) {
   EXPECT_EQ(kv::StateJson(window.Session()) + "\n", result.out);
   const kv::Image frame = kv::LoadBmp((work.Path() / "replayed.bmp").string());
   const QImage shown = window.PlayArea()
-                           ->grab(QRect(0, 0, kv::kPlayWidth, kv::kPlayHeight))
+                           ->grab(QRect(0, 0, 480, 432))
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(frame.Width(), frame.Height()));

@@ -16,13 +16,14 @@
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/DialogCases.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
 
+using kv::test::FindControl;
 using kv::test::Closing;
-using kv::test::ControlNamed;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 using kv::test::WhenIdle;
@@ -112,9 +113,9 @@ TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
     // lose its last character.
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(label.text()), label.width());
   }
-  EXPECT_TRUE(title_.titleShadow->wordWrap());
-  EXPECT_FALSE(title_.title->autoFillBackground()) << "the title is drawn on the olive ground";
-  for (const kv::DialogLabel* command : {title_.gameButton, title_.helpButton}) {
+  EXPECT_TRUE(FindControl<kv::DialogLabel>(title_, "Label2")->wordWrap());
+  EXPECT_FALSE(FindControl<kv::DialogLabel>(title_, "Label1")->autoFillBackground()) << "the title is drawn on the olive ground";
+  for (const kv::DialogLabel* command : {FindControl<kv::DialogLabel>(title_, "Label6"), FindControl<kv::DialogLabel>(title_, "Label7")}) {
     EXPECT_TRUE(command->autoFillBackground());
     EXPECT_EQ(command->palette().color(QPalette::Window), kNavy);
   }
@@ -129,8 +130,8 @@ TEST_F(TitleScreenTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(title_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_EQ(title_.palette().color(QPalette::Window), kOlive);
-  EXPECT_EQ(title_.commandBar->palette().color(QPalette::Window), kNavy);
-  EXPECT_EQ(title_.tankPanel->palette().color(QPalette::Window), kOlive);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel1")->palette().color(QPalette::Window), kNavy);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel2")->palette().color(QPalette::Window), kOlive);
 }
 
 // The bounding box of the pixels of exactly one colour inside area.
@@ -157,7 +158,7 @@ TEST_F(TitleScreenTest, TitleCastsABlueShadowOneRightFourDown) {
 
 // The ways out of the title screen into the game window.
 const std::array<Closing, 2> kIntoTheGame{{
-    {"GAME", [](QDialog& w) { QTest::mouseClick(ControlNamed(w, "Label6"), Qt::LeftButton); }},
+    {"GAME", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label6"), Qt::LeftButton); }},
     {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
 }};
 
@@ -188,16 +189,16 @@ TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
           owner == title_.windowHandle()) {
         ++helpInFront;
       }
-      QTest::mouseClick(help_.okButton, Qt::LeftButton);
+      QTest::mouseClick(FindControl<kv::DialogLabel>(help_, "Label1"), Qt::LeftButton);
     });
-    QTest::mouseClick(title_.helpButton, Qt::LeftButton);
+    QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label7"), Qt::LeftButton);
     if (QApplication::activeModalWidget() == &title_ && title_.isVisible() && !help_.isVisible()) {
       ++titleBackInFront;
     }
     if (titleBackInFront < kShowings && !watchdog_.Fired()) {
       WhenIdle(openHelp);
     } else {
-      title_.OnGameClicked();
+      QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
     }
   };
   RunTitle(openHelp);
@@ -224,7 +225,7 @@ TEST_F(TitleScreenTest, ReturnAndSpaceChooseGameEscapeDoesNothing) {
     RunTitle([&] {
       QTest::keyClick(&title_, c.key);
       closedByKey = !title_.isVisible();
-      if (!closedByKey) title_.OnGameClicked();
+      if (!closedByKey) QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
     });
     EXPECT_EQ(closedByKey, c.closes);
   }

@@ -55,9 +55,9 @@ TEST(TranslationsTest, FirstPreferredLanguageDecides) {
 // Kana, the CJK ideographs and the full- and half-width forms: what a player
 // who reads no Japanese could not read.
 bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
+  static const QRegularExpression kJapanese(
       QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
-  return text.contains(japanese);
+  return text.contains(kJapanese);
 }
 
 // The four windows, made while the translation for language is in.
@@ -134,9 +134,9 @@ TEST(TranslationsTest, EveryJapaneseTextHasItsEnglishOne) {
 // The numbers, arrow keys and multiplication signs of a paragraph: the
 // figures of its rules, which a translation must keep.
 QSet<QString> FiguresOf(const QString& paragraph) {
-  static const QRegularExpression figure(QStringLiteral("[0-9]+|[←↑→↓×]"));
+  static const QRegularExpression kFigure(QStringLiteral("[0-9]+|[←↑→↓×]"));
   QSet<QString> figures;
-  for (const QRegularExpressionMatch& match : figure.globalMatch(paragraph))
+  for (const QRegularExpressionMatch& match : kFigure.globalMatch(paragraph))
     figures.insert(match.captured());
   return figures;
 }

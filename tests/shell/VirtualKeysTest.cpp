@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolkit keys become the system's virtual-key codes the rules expect.
 #include <gtest/gtest.h>
 

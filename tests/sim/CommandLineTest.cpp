@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the script language of kervandal-sim: what is refused,
 // with which status and message, and that a refused script runs nothing.
 

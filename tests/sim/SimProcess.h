@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the kervandal-sim program as a child process in a given folder and
 // collects what it wrote, so tests see exactly what a user of it sees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long sessions of ticks, key releases and START clicks, with the rules'
 // invariants checked after every event: random ones (seeded, so a failure
 // replays), and one scripted player through a million ticks in one session,
@@ -8,21 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <random>
 #include <string>
 
 #include "game/Controls.h"
 #include "session/GameSession.h"
+#include "tests/game/RandomPlayer.h"
 #include "tools/sim/SimHost.h"
 
 namespace kv::sim {
 namespace {
 
+using test::Coverage;
+using test::Move;
+using test::RandomPlayer;
+using test::Snapshot;
+
 const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
 constexpr std::int64_t kComposeEvery = 64;
-
-enum class Event { Tick, Key, Start };
 
 // Who plays: random events, or a restless player who mostly climbs, sometimes
 // swerves or backs off, releases a key on every third tick and presses START
@@ -53,104 +57,67 @@ std::uint16_t ScriptedKey(std::int64_t tick) {
   return kKeys[(static_cast<std::uint32_t>(tick) * 2654435761u) >> 29];
 }
 
-// The fields the checks compare across an event; the grid is left out, since
-// copying it on every event would cost more than the event itself.
-struct Snapshot {
-  ActorTable actors;
-  std::uint8_t stage;
-  std::int32_t score;
-  std::int32_t hiscore;
-  bool playing;
-  explicit Snapshot(const GameState& s)
-      : actors(s.actors), stage(s.stage), score(s.score), hiscore(s.hiscore), playing(s.playing) {}
-};
-
-// What the soak saw, so that a run which never reached the interesting states
-// fails instead of passing quietly.
-struct Coverage {
-  int dockings = 0;
-  int stageUps = 0;
-  int gameOvers = 0;
-  int falls = 0;
-};
-
 class Soak {
  public:
-  explicit Soak(const SoakCase& plan) : plan_(plan), random_(plan.seed) { session_.Create(); }
+  explicit Soak(const SoakCase& plan) : plan_(plan), player_(plan.seed) { session_.Create(); }
 
   void Run() {
     if (plan_.player == Player::Random) {
       while (session_.Ticks() < plan_.ticks && !::testing::Test::HasFatalFailure()) {
-        const Event event = NextEvent();
-        Step(event, event == Event::Key ? NextKey() : 0);
+        const Move move = player_.NextMove(session_.State().playing);
+        Step(move, move == Move::Key ? player_.NextKey() : 0);
       }
       return;
     }
-    Step(Event::Start);
+    Step(Move::Start);
     for (std::int64_t tick = 0; tick < plan_.ticks && !::testing::Test::HasFatalFailure(); ++tick) {
-      Step(Event::Tick);
-      if (tick % 3 == 0) Step(Event::Key, ScriptedKey(tick));
-      if (!session_.State().playing) Step(Event::Start);
+      Step(Move::Tick);
+      if (tick % 3 == 0) Step(Move::Key, ScriptedKey(tick));
+      if (!session_.State().playing) Step(Move::Start);
     }
   }
 
   const Coverage& Seen() const { return seen_; }
 
  private:
-  void Step(Event event, std::uint16_t key = 0) {
+  void Step(Move event, std::uint16_t key = 0) {
     if (::testing::Test::HasFatalFailure()) return;
     const Snapshot before(session_.State());
+    const std::int64_t beeps = session_.Beeps();
     Apply(event, key);
     Check(event, before);
+    seen_.Note(event, before, session_.State(), static_cast<int>(session_.Beeps() - beeps));
   }
 
-  Event NextEvent() {
-    // Outside a round START comes soon; during one it is rare, so that rounds
-    // last long enough to clear stages.
-    const int startOdds = session_.State().playing ? 20000 : 200;
-    if (Uniform(startOdds) == 0) return Event::Start;
-    return Uniform(10) < 6 ? Event::Tick : Event::Key;
-  }
-
-  std::uint16_t NextKey() {
-    const int roll = Uniform(100);
-    if (roll < 45) return kKeyUp;
-    if (roll < 60) return kKeyLeft;
-    if (roll < 75) return kKeyRight;
-    if (roll < 85) return kKeyDown;
-    return static_cast<std::uint16_t>(Uniform(65536));
-  }
-
-  void Apply(Event event, std::uint16_t key) {
+  void Apply(Move event, std::uint16_t key) {
     switch (event) {
-      case Event::Tick:
+      case Move::Tick:
         session_.SetFrameComposition(session_.Ticks() % kComposeEvery == 0
                                          ? FrameComposition::Composed
                                          : FrameComposition::Skipped);
         session_.Tick();
         break;
-      case Event::Key:
+      case Move::Key:
         session_.KeyUp(key);
         break;
-      case Event::Start:
+      case Move::Start:
         session_.Start();
         break;
     }
   }
 
-  void Check(Event event, const Snapshot& before) {
+  void Check(Move event, const Snapshot& before) {
     const GameState& state = session_.State();
-    CheckDock(state, before);
+    CheckDock(state);
     CheckTank(state);
     CheckShells(state);
     ASSERT_EQ(state.actors[kSpareSlot].active, 0);
     ASSERT_GE(state.stage, 1);
     ASSERT_GE(state.hiscore, before.hiscore);
     CheckGameOver(event, state, before);
-    CountFall(event, state, before);
   }
 
-  void CheckDock(const GameState& state, const Snapshot& before) {
+  void CheckDock(const GameState& state) {
     int parked = 0;
     bool gap = false;
     for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
@@ -165,15 +132,6 @@ class Soak {
       ++parked;
     }
     ASSERT_LE(parked, 4) << "five parked tanks stayed after a key release";
-    int parkedBefore = 0;
-    for (int slot = kFirstDockSlot; slot <= kLastDockSlot; ++slot) {
-      parkedBefore += before.actors[slot].active;
-    }
-    if (parked == parkedBefore + 1) ++seen_.dockings;
-    if (state.stage > before.stage) {
-      ++seen_.dockings;
-      ++seen_.stageUps;
-    }
   }
 
   void CheckTank(const GameState& state) {
@@ -205,30 +163,19 @@ class Soak {
   // Game over is tested at the start of a tick, with the score the tick began
   // with: a tick whose fall or hit takes the score below -5 still ends playing,
   // and the next one ends the round.
-  void CheckGameOver(Event event, const GameState& state, const Snapshot& before) {
-    if (event == Event::Tick) lastTickBegan_ = before.score;
+  void CheckGameOver(Move event, const GameState& state, const Snapshot& before) {
+    if (event == Move::Tick) lastTickBegan_ = before.score;
     if (state.playing && state.score < -5) {
       ASSERT_GE(lastTickBegan_, -5) << "a round went on past a tick begun at " << lastTickBegan_;
     }
-    if (event == Event::Tick && before.score < -5) {
+    if (event == Move::Tick && before.score < -5) {
       ASSERT_FALSE(state.playing);
       ASSERT_EQ(session_.Captions().gameOverVisibility, Visibility::Shown);
-      if (before.playing) ++seen_.gameOvers;
     }
   }
-
-  void CountFall(Event event, const GameState& state, const Snapshot& before) {
-    const Actor& tank = state.actors[kTankSlot];
-    if (event == Event::Tick && before.playing && tank.y == 400 &&
-        before.actors[kTankSlot].y != 400 && state.score <= before.score - 5 * before.stage) {
-      ++seen_.falls;
-    }
-  }
-
-  int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   const SoakCase& plan_;
-  std::mt19937 random_;
+  RandomPlayer player_;
   SimHost host_{std::cerr};
   GameSession session_{SessionSetup{kTestSheet, std::nullopt, 0}, host_};
   Coverage seen_;
@@ -241,11 +188,7 @@ TEST_P(SoakTest, SessionKeepsTheRulesInvariants) {
   Soak soak(GetParam());
   soak.Run();
   if (HasFatalFailure()) return;
-  const Coverage& seen = soak.Seen();
-  EXPECT_GT(seen.dockings, 0);
-  EXPECT_GT(seen.stageUps, 0);
-  EXPECT_GT(seen.gameOvers, 0);
-  EXPECT_GT(seen.falls, 0);
+  soak.Seen().ExpectEverythingSeen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SoakTest, ::testing::ValuesIn(kCases),

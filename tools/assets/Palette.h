@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one palette every picture of the game is drawn from, so terrain, tanks
 // and shells sit together. Nothing here is pure white: that colour marks the

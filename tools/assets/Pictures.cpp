@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assets/Pictures.h"
 
+#include "platform/TileSheetLayout.h"
 #include "tools/assets/Palette.h"
 #include "tools/assets/PixelCanvas.h"
 #include "tools/assets/Sprites.h"
@@ -10,16 +11,17 @@ namespace kv::art {
 
 namespace {
 
-constexpr int kSheetSize = 256;
 constexpr int kPictureSize = 32;
 constexpr int kSmallIconSize = 16;
 constexpr int kIconShellHeight = 9;
 constexpr int kSmallIconShellHeight = 5;
 
 // Top-left sheet pixels of the three sprites' 2 x 2 blocks of cells.
-constexpr int kTankX = 0, kTankY = 48;
-constexpr int kShellRightX = 192, kShellRightY = 16;
-constexpr int kShellLeftX = 224, kShellLeftY = 16;
+constexpr int kTankX = tile::CellLeft(tile::kTankGunUp), kTankY = tile::CellTop(tile::kTankGunUp);
+constexpr int kShellRightX = tile::CellLeft(tile::kShellFlyingRight),
+              kShellRightY = tile::CellTop(tile::kShellFlyingRight);
+constexpr int kShellLeftX = tile::CellLeft(tile::kShellFlyingLeft),
+              kShellLeftY = tile::CellTop(tile::kShellFlyingLeft);
 
 void PaintSprites(Image& sheet) {
   for (const auto& [x, y] : {std::pair{kTankX, kTankY}, std::pair{kShellRightX, kShellRightY},

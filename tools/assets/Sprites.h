@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sprites, each drawn into a 32 x 32 square whose untouched pixels
 // keep the ground colour the caller filled it with.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/assets/TerrainTiles.h"
 
 #include <stdexcept>
 #include <string>
 
+#include "platform/TileSheetLayout.h"
 #include "tools/assets/Palette.h"
 #include "tools/assets/PixelCanvas.h"
 
@@ -25,18 +27,18 @@ void PaintCell(Image& sheet, int code, std::initializer_list<std::string_view> r
   bool whole = rows.size() == 16;
   for (const std::string_view row : rows) whole = whole && row.size() == 16;
   if (!whole) throw std::logic_error("terrain cell " + std::to_string(code) + " is not 16 x 16");
-  PaintMap(sheet, (code % 16) * 16, (code / 16) * 16, rows, kTerrain);
+  PaintMap(sheet, tile::CellLeft(code), tile::CellTop(code), rows, kTerrain);
 }
 
 // The river's two cells keep every ripple away from their edges, so they join
 // without a seam in any mix the terrain draws.
 void PaintWater(Image& sheet) {
-  PaintCell(sheet, 1,
+  PaintCell(sheet, tile::kWaterFirst,
             {"wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwlllllwwwwwww", "wwwwwdddddwwwwww",
              "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwdwww", "wwwwwwwwwwwwwwww",
              "wwwwwwwwwwwwwwww", "wwwwwwwwwllllwww", "wwwwwwwwwwddddww", "wwwwwwwwwwwwwwww",
              "wwdwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww"});
-  PaintCell(sheet, 2,
+  PaintCell(sheet, tile::kWaterSecond,
             {"wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwllllww", "wwwwwwwwwwwddddw",
              "wwwwdwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwlllwwwwwwwwww",
              "wwwwdddwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww",
@@ -46,7 +48,7 @@ void PaintWater(Image& sheet) {
 // Below the far bank: the grass runs on from the bank above, then the bank's
 // earthen face, its wet foot and the river.
 void PaintFarShore(Image& sheet) {
-  PaintCell(sheet, 3,
+  PaintCell(sheet, tile::kShoreBelowFarBank,
             {"gggggggggggggggg", "ggGggggggggggGgg", "gghgggghgggggggg", "aggaagggaaagggaa",
              "eaaeaaeaaeeaaeae", "eeeeEeeeeeeEeeee", "EEeEEEEEEEEEEeEE", "mmmmmmmmmmmmmmmm",
              "dddddddddddddddd", "fwwffwwwwwffwwwf", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww",
@@ -56,7 +58,7 @@ void PaintFarShore(Image& sheet) {
 // Above the near bank: the river, a line of foam and wet sand, then the grass
 // that runs on into the bank below.
 void PaintNearShore(Image& sheet) {
-  PaintCell(sheet, 8,
+  PaintCell(sheet, tile::kShoreAboveNearBank,
             {"wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwlllllwwwwwww", "wwwwwddddwwwwwww",
              "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwww", "wwwfwwwwwwwffwww",
              "ffwffwwfffwffwff", "aaaaeaaaaaaaeaaa", "GaGGGaaGGGGaaGGG", "gggggggggggggggg",
@@ -66,12 +68,12 @@ void PaintNearShore(Image& sheet) {
 // The bridge: a rail with posts along both edges, boards laid across the whole
 // deck in two shades, so the deck reads as boards and not as a grid.
 void PaintBridge(Image& sheet) {
-  PaintCell(sheet, 4,
+  PaintCell(sheet, tile::kBridgeEdge,
             {"KccKLLLLLLLLKCcK", "KccKLSSSSSSDKCcK", "KccKLSSSSSSDKCcK", "KccKDDDDDDDDKCcK",
              "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK",
              "KccKLLLLLLLLKCcK", "KccKLSSSSSSDKCcK", "KccKLSSSSSSDKCcK", "KccKDDDDDDDDKCcK",
              "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK", "KcccKLSSSDKCCccK"});
-  PaintCell(sheet, 5,
+  PaintCell(sheet, tile::kBridgeDeck,
             {"PPPPPPPPPPPPPPPP", "pppppppqqqqppppp", "ppqqpppppppppppp", "ssssssssssssssss",
              "RRRRRRRRRRRRRRRR", "rrrrrrrrrrrrrqqr", "rqqqrrrrrrrrrrrr", "ssssssssssssssss",
              "PPPPPPPPPPPPPPPP", "ppppqqqppppppppp", "pppppppppppqqqpp", "ssssssssssssssss",
@@ -80,7 +82,7 @@ void PaintBridge(Image& sheet) {
 
 // The bank: grass with a few tufts, all inside the cell so it tiles freely.
 void PaintBank(Image& sheet) {
-  PaintCell(sheet, 7,
+  PaintCell(sheet, tile::kBank,
             {"gggggggggggggggg", "ggggggggggggGggg", "gggGgggggggghggg", "gghggggggggggggg",
              "gggggggggggggggg", "ggggggggGggggggg", "gggggggghggGgggg", "gggggggggggghggg",
              "gggggggggggggggg", "gGggggggggggggGg", "ghgggggggggggghg", "ggggggggGggggggg",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opaque terrain cells of the tile sheet: river, shores, bridge and banks.
 

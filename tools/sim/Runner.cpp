@@ -10,8 +10,6 @@
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
-#include "platform/ExecutablePath.h"
-#include "platform/FileLocations.h"
 #include "platform/Release.h"
 #include "render/TileSheet.h"
 #include "session/ReplayPlayer.h"
@@ -65,8 +63,7 @@ SessionSetup SetupFor(const Options& options) {
     // The game's messages name the file by its full path; so do ours.
     setup.tileSheet = std::filesystem::absolute(*options.sheet).lexically_normal().string();
   } else {
-    setup.tileSheet = TileSheetPath(FindTileSheetDirectory(
-        kTileSheetName, std::filesystem::current_path().string(), ExecutablePath()));
+    setup.tileSheet = FindTileSheet();
   }
   setup.scoreFile = options.scoreFile;
   setup.startingHiscore = options.hiscore;

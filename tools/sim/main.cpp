@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kervandal-sim: plays scripted sessions of the game without a window.
 //
 //   kervandal-sim [--sheet FILE] [--hiscore N | --score-file FILE] [SCRIPT | --check FILE]

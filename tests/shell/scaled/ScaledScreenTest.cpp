@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a high-density screen (QT_SCALE_FACTOR, one run per factor),
 // as the X server shows them, against the same windows drawn at 1x and scaled
 // up: the bevels' lines are one scaled pixel thick and lie on the panels'
@@ -18,6 +19,7 @@
 #include "render/GamePictures.h"
 #include "shell/AboutWindow.h"
 #include "tests/TempFolder.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/GameWindowProbe.h"
 
 namespace {
@@ -119,7 +121,7 @@ TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
   const TwoScales grabs = Grab(window, QStringLiteral("game-window"));
 
   EXPECT_EQ(CompareScaledUp(grabs, EdgeBand(*window.BottomBar())), "") << "bottom bar's bevel";
-  QRegion playArea(0, 0, kv::kPlayWidth, kv::kPlayHeight);
+  QRegion playArea(0, 0, 480, 432);
   for (const QWidget* panel : {static_cast<const QWidget*>(window.BottomBar()),
                                static_cast<const QWidget*>(window.StageIndicator()),
                                static_cast<const QWidget*>(window.GameOverBanner())}) {
@@ -131,7 +133,10 @@ TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
 TEST(ScaledScreenTest, AboutWindowBevel) {
   kv::AboutWindow about;
   const TwoScales grabs = Grab(about, QStringLiteral("about-window"));
-  EXPECT_EQ(CompareScaledUp(grabs, EdgeBand(*about.framePanel)), "") << "panel's bevel";
+  EXPECT_EQ(
+      CompareScaledUp(grabs, EdgeBand(*kv::test::FindControl<kv::DialogPanel>(about, "Panel1"))),
+      "")
+      << "panel's bevel";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window on a real X server: what the server shows in the play area
 // is the composed frame, pixel for pixel, with the panels on top of it.
 #include <gtest/gtest.h>
@@ -73,8 +74,8 @@ TEST_F(GameWindowScreenTest, PlayAreaShowsTheComposedFrameUnderThePanels) {
     panels.push_back(window_->GameOverBanner()->geometry());
   const kv::Image& frame = *window_->Pictures().FrameImage();
   int compared = 0;
-  for (int y = 0; y < kv::kPlayHeight; ++y) {
-    for (int x = 0; x < kv::kPlayWidth; ++x) {
+  for (int y = 0; y < 432; ++y) {
+    for (int x = 0; x < 480; ++x) {
       const QPoint point(x, y);
       if (std::any_of(panels.begin(), panels.end(),
                       [&](const QRect& panel) { return panel.contains(point); })) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the title screen, the help window and the About window as the
 // X server shows them, in the original Japanese and in English, written to the
 // build folder's screenshots/ for the documentation. Each check compares the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four windows under a window manager (openbox, started by the test) that
 // puts a frame with a caption bar around each: centred on the screen at the
 // first showing means the framed window, as the X server has it, not the

@@ -13,9 +13,12 @@
 #include <memory>
 
 #include "shell/HelpWindow.h"
+#include "tests/shell/FindControl.h"
 #include "tests/shell/x11/XServerSupport.h"
 
 namespace {
+
+using kv::test::FindControl;
 
 using kv::test::Companion;
 using kv::test::RunTool;
@@ -63,11 +66,11 @@ class HelpPasteTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help_));
     help_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help_));
-    help_.helpText->setFocus();
+    FindControl<kv::HelpTextBox>(help_, "Memo1")->setFocus();
   }
 
   QPoint TextMiddleOnScreen() const {
-    const QWidget* viewport = help_.helpText->viewport();
+    const QWidget* viewport = FindControl<kv::HelpTextBox>(help_, "Memo1")->viewport();
     return viewport->mapToGlobal(viewport->rect().center());
   }
 
@@ -75,11 +78,14 @@ class HelpPasteTest : public ::testing::Test {
   // and waits for it: X input arrives in order, so once the marker is in, the
   // paste has been handled.
   void PasteThenMark(const PasteWay& way) {
-    help_.helpText->setPlainText(kText);
+    FindControl<kv::HelpTextBox>(help_, "Memo1")->setPlainText(kText);
     RunTool(QStringLiteral("xdotool"), way.input(TextMiddleOnScreen()));
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("type"), kMarker});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return help_.helpText->toPlainText().contains(kMarker); },
-                                kWaitLimitMs))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().contains(kMarker);
+        },
+        kWaitLimitMs))
         << "the game stopped taking input";
   }
 
@@ -92,7 +98,7 @@ TEST_F(HelpPasteTest, PasteWithNoOwnerInsertsNothingAndTheGameGoesOn) {
     // With no owner, Qt hands over data without formats: the case it trips on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Offers(way.mode); }, kWaitLimitMs));
     PasteThenMark(way);
-    EXPECT_EQ(help_.helpText->toPlainText().remove(kMarker), kText);
+    EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().remove(kMarker), kText);
   }
 }
 
@@ -107,8 +113,9 @@ TEST_F(HelpPasteTest, PasteFromAnOwnerInsertsItsText) {
     owner.Process().closeWriteChannel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Offers(way.mode); }, kWaitLimitMs));
     PasteThenMark(way);
-    EXPECT_TRUE(help_.helpText->toPlainText().contains(kOffered + kMarker))
-        << help_.helpText->toPlainText().left(200).toStdString();
+    EXPECT_TRUE(
+        FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().contains(kOffered + kMarker))
+        << FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().left(200).toStdString();
   }
 }
 

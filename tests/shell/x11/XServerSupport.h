@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests against the real X server the test program runs on: other
 // X clients (xset, xdotool, xclip, a window manager) run as child processes
