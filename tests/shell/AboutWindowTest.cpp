@@ -47,20 +47,20 @@ TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
 
 struct TextLabel {
   const char* name;
-  kv::DialogLabel* (*label)(kv::AboutWindow&);
+  const char* objectName;
   QPoint topLeft;
   QColor color;
 };
 
 TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
   const std::array<TextLabel, 3> labels{{
-      {"date", [](kv::AboutWindow& w) { return w.dateLabel; }, {142, 35}, kMaroon},
-      {"maker", [](kv::AboutWindow& w) { return w.makerLabel; }, {110, 77}, kBlack},
-      {"author", [](kv::AboutWindow& w) { return w.authorLabel; }, {142, 102}, kBlack},
+      {"date", "Label2", {142, 35}, kMaroon},
+      {"maker", "Label3", {110, 77}, kBlack},
+      {"author", "Label4", {142, 102}, kBlack},
   }};
   for (const TextLabel& entry : labels) {
     SCOPED_TRACE(entry.name);
-    const kv::DialogLabel& label = *entry.label(about_);
+    const kv::DialogLabel& label = *FindControl<kv::DialogLabel>(about_, entry.objectName);
     EXPECT_FALSE(label.text().isEmpty());
     EXPECT_EQ(label.geometry().topLeft(), entry.topLeft);
     EXPECT_EQ(label.font().pixelSize(), 12);

@@ -71,7 +71,7 @@ TEST_F(TitleScreenTest, ControlsLieWhereTheLayoutPutsThem) {
 
 struct LabelLook {
   const char* name;
-  kv::DialogLabel* (*label)(kv::TitleScreen&);
+  const char* objectName;
   const char* text;
   QColor color;
   int fontHeight;
@@ -81,23 +81,23 @@ struct LabelLook {
 
 TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
   const std::array<LabelLook, 7> looks{{
-      {"title", [](kv::TitleScreen& w) { return w.title; }, "Kervandal", kPurple, 60, true, ""},
-      {"titleShadow", [](kv::TitleScreen& w) { return w.titleShadow; }, "Kervandal", kBlue, 60,
+      {"title", "Label1", "Kervandal", kPurple, 60, true, ""},
+      {"titleShadow", "Label2", "Kervandal", kBlue, 60,
        true, ""},
-      {"sloganTop", [](kv::TitleScreen& w) { return w.sloganTop; }, "冷酷な戦場においては", kWhite,
+      {"sloganTop", "Label3", "冷酷な戦場においては", kWhite,
        -12, false, ""},
-      {"sloganMiddle", [](kv::TitleScreen& w) { return w.sloganMiddle; }, "橋は格好の標的", kWhite,
+      {"sloganMiddle", "Label4", "橋は格好の標的", kWhite,
        -12, false, ""},
-      {"sloganBottom", [](kv::TitleScreen& w) { return w.sloganBottom; },
+      {"sloganBottom", "Label5",
        "戦車で駆け抜けろ、全速力で駆け抜けろ", kWhite, -12, false, ""},
-      {"gameButton", [](kv::TitleScreen& w) { return w.gameButton; }, "GAME", kWhite, 24, true,
+      {"gameButton", "Label6", "GAME", kWhite, 24, true,
        "ゲーム画面に切り替えます"},
-      {"helpButton", [](kv::TitleScreen& w) { return w.helpButton; }, "HELP", kWhite, 24, true,
+      {"helpButton", "Label7", "HELP", kWhite, 24, true,
        "ヘルプ画面を表示します"},
   }};
   for (const LabelLook& look : looks) {
     SCOPED_TRACE(look.name);
-    const kv::DialogLabel& label = *look.label(title_);
+    const kv::DialogLabel& label = *FindControl<kv::DialogLabel>(title_, look.objectName);
     const QFont font = label.font();
     EXPECT_EQ(label.text(), QString::fromUtf8(look.text));
     EXPECT_EQ(label.palette().color(QPalette::WindowText), look.color);
@@ -163,12 +163,7 @@ const std::array<Closing, 2> kIntoTheGame{{
 }};
 
 TEST_F(TitleScreenTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
-  const std::array<Closing, 3> closings{{
-      kIntoTheGame[0],
-      kIntoTheGame[1],
-      {"GAME handler", [](QDialog& w) { static_cast<kv::TitleScreen&>(w).OnGameClicked(); }},
-  }};
-  kv::test::ExpectEachClosingCloses(title_, closings, [&] {
+  kv::test::ExpectEachClosingCloses(title_, kIntoTheGame, [&] {
     EXPECT_TRUE(title_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &title_);
     EXPECT_FALSE(help_.isVisible());
