@@ -16,7 +16,7 @@
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wkeyword-macro"
 #endif
-#define explicit xkb_explicit
+#define explicit xkb_explicit  // NOLINT(readability-identifier-naming): the keyword itself
 #include <xcb/xkb.h>
 #undef explicit
 #if defined(__clang__)

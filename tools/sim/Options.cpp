@@ -12,21 +12,21 @@ namespace kv::sim {
 namespace {
 
 enum OptionCode : int {
-  kSheet = 's',
-  kHiscore = 'h',
-  kScoreFile = 'f',
-  kCheck = 'c',
-  kHelp = 'H',
-  kVersion = 'V',
+  Sheet = 's',
+  Hiscore = 'h',
+  ScoreFile = 'f',
+  Check = 'c',
+  Help = 'H',
+  Version = 'V',
 };
 
 constexpr option kLongOptions[] = {
-    {"sheet", required_argument, nullptr, kSheet},
-    {"hiscore", required_argument, nullptr, kHiscore},
-    {"score-file", required_argument, nullptr, kScoreFile},
-    {"check", required_argument, nullptr, kCheck},
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
+    {"sheet", required_argument, nullptr, Sheet},
+    {"hiscore", required_argument, nullptr, Hiscore},
+    {"score-file", required_argument, nullptr, ScoreFile},
+    {"check", required_argument, nullptr, Check},
+    {"help", no_argument, nullptr, Help},
+    {"version", no_argument, nullptr, Version},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -43,25 +43,25 @@ std::string NameOf(const char* arg) {
 // Applies one option and its value; returns what is wrong with it, if anything.
 std::optional<std::string> Apply(int code, const std::string& value, Options& options,
                                  bool& sawHiscore) {
-  if (code == kHelp || code == kVersion) {
-    options.mode = code == kHelp ? Mode::Help : Mode::Version;
+  if (code == Help || code == Version) {
+    options.mode = code == Help ? Mode::Help : Mode::Version;
     return std::nullopt;
   }
-  if (code == kHiscore) {
+  if (code == Hiscore) {
     const auto number = ParseInt32(value);
     if (!number) return "--hiscore \"" + value + "\" is not a 32-bit whole number";
     options.hiscore = *number;
     sawHiscore = true;
     return std::nullopt;
   }
-  const std::string name = code == kSheet ? "--sheet" : code == kCheck ? "--check" : "--score-file";
+  const std::string name = code == Sheet ? "--sheet" : code == Check ? "--check" : "--score-file";
   if (value.empty()) return name + " needs a file name";
-  if (code == kCheck) {
+  if (code == Check) {
     // The recording is the script; there is no other.
     options.script = value;
     options.mode = Mode::Check;
   } else {
-    (code == kSheet ? options.sheet : options.scoreFile) = value;
+    (code == Sheet ? options.sheet : options.scoreFile) = value;
   }
   return std::nullopt;
 }
