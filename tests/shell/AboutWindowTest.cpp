@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: layout, texts and looks, the lowered bevel, and the ways
 // OK closes it.
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-using kv::test::FindControl;
 using kv::test::Closing;
+using kv::test::FindControl;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 
@@ -67,18 +68,23 @@ TEST_F(AboutWindowTest, DateMakerAndAuthorFitTheirTextsFromTheirLeftEdge) {
     EXPECT_FALSE(label.font().bold());
     EXPECT_EQ(label.palette().color(QPalette::WindowText), entry.color);
     EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
-    EXPECT_TRUE(FindControl<kv::DialogPanel>(about_, "Panel1")->contentsRect().contains(label.geometry()));
+    EXPECT_TRUE(
+        FindControl<kv::DialogPanel>(about_, "Panel1")->contentsRect().contains(label.geometry()));
   }
   // The release the build names everywhere, and the holder the licence names.
-  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label2")->text(), QStringLiteral(KV_TEST_RELEASE_DATE));
-  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label3")->text(), QStringLiteral("The Kervandal developers"));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label2")->text(),
+            QStringLiteral(KV_TEST_RELEASE_DATE));
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label3")->text(),
+            QStringLiteral("The Kervandal developers"));
   const QFont title = FindControl<kv::DialogLabel>(about_, "Label1")->font();
   EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->palette().color(QPalette::WindowText), kMaroon);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(about_, "Label1")->palette().color(QPalette::WindowText),
+            kMaroon);
   EXPECT_TRUE(title.bold() && title.italic());
   EXPECT_EQ(title.pixelSize(), 20);
-  EXPECT_LE(QFontMetrics(title).horizontalAdvance(FindControl<kv::DialogLabel>(about_, "Label1")->text()),
-            FindControl<kv::DialogLabel>(about_, "Label1")->width());
+  EXPECT_LE(
+      QFontMetrics(title).horizontalAdvance(FindControl<kv::DialogLabel>(about_, "Label1")->text()),
+      FindControl<kv::DialogLabel>(about_, "Label1")->width());
 }
 
 TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
@@ -99,9 +105,11 @@ TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
   const std::array<Closing, 5> closings{{
       {"Return", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Return); }, QDialog::Accepted},
       {"Enter", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
-      {"Space", [](QDialog& w) { QTest::keyClick(FindControl<QWidget>(w, "OKButton"), Qt::Key_Space); },
+      {"Space",
+       [](QDialog& w) { QTest::keyClick(FindControl<QWidget>(w, "OKButton"), Qt::Key_Space); },
        QDialog::Accepted},
-      {"click", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "OKButton"), Qt::LeftButton); },
+      {"click",
+       [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "OKButton"), Qt::LeftButton); },
        QDialog::Accepted},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};

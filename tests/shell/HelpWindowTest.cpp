@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: layout and looks, the help text, OK and the close box, and
 // what survives between showings (edits, scroll position, window position).
 // The About window's placement, and the round going on behind all three of
@@ -25,8 +26,8 @@
 
 namespace {
 
-using kv::test::FindControl;
 using kv::test::Closing;
+using kv::test::FindControl;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 using kv::test::WhenIdle;
@@ -72,15 +73,19 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   EXPECT_EQ(memo.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->text(), QStringLiteral("OK"));
-  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->palette().color(QPalette::WindowText), kTeal);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label1")->palette().color(QPalette::WindowText),
+            kTeal);
   EXPECT_FALSE(FindControl<kv::DialogLabel>(help_, "Label1")->autoFillBackground());
   EXPECT_NEAR(QFontMetrics(FindControl<kv::DialogLabel>(help_, "Label1")->font()).height(), 24, 1);
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->text(), QStringLiteral("Kervandal"));
-  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::WindowText), kWhite);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::WindowText),
+            kWhite);
   EXPECT_TRUE(FindControl<kv::DialogLabel>(help_, "Label4")->autoFillBackground());
-  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::Window), kTeal);
+  EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::Window),
+            kTeal);
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->font().pixelSize(), 24);
-  for (const kv::DialogLabel* label : {FindControl<kv::DialogLabel>(help_, "Label1"), FindControl<kv::DialogLabel>(help_, "Label4")}) {
+  for (const kv::DialogLabel* label : {FindControl<kv::DialogLabel>(help_, "Label1"),
+                                       FindControl<kv::DialogLabel>(help_, "Label4")}) {
     EXPECT_TRUE(label->font().bold() && label->font().italic()) << label->text().toStdString();
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_TRUE(label->toolTip().isEmpty()) << "hints belong to the title screen's commands only";
@@ -109,7 +114,8 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
 
 TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
   const std::array<Closing, 2> closings{{
-      {"OK", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label1"), Qt::LeftButton); }},
+      {"OK",
+       [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label1"), Qt::LeftButton); }},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
   }};
   kv::test::ExpectEachClosingCloses(help_, closings, [&] {
@@ -150,7 +156,8 @@ TEST_F(HelpWindowTest, EditsAndScrollPositionSurviveTheNextShowing) {
   EXPECT_EQ(textAgain.size(), typed.size() + kv::HelpText().size());
   EXPECT_EQ(scrollAgain, scrolledTo);
   EXPECT_TRUE(focusAgain);
-  EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->horizontalScrollBar()->maximum(), 0) << "lines wrap at the box";
+  EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->horizontalScrollBar()->maximum(), 0)
+      << "lines wrap at the box";
   EXPECT_FALSE(watchdog_.Fired());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: its layout after creation, GAME and the close box ending
 // its modal loop, HELP opening the help window in front of it any number of
 // times, and the keys that choose GAME.
@@ -22,8 +23,8 @@
 
 namespace {
 
-using kv::test::FindControl;
 using kv::test::Closing;
+using kv::test::FindControl;
 using kv::test::ModalWatchdog;
 using kv::test::Placement;
 using kv::test::WhenIdle;
@@ -82,18 +83,12 @@ struct LabelLook {
 TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
   const std::array<LabelLook, 7> looks{{
       {"title", "Label1", "Kervandal", kPurple, 60, true, ""},
-      {"titleShadow", "Label2", "Kervandal", kBlue, 60,
-       true, ""},
-      {"sloganTop", "Label3", "冷酷な戦場においては", kWhite,
-       -12, false, ""},
-      {"sloganMiddle", "Label4", "橋は格好の標的", kWhite,
-       -12, false, ""},
-      {"sloganBottom", "Label5",
-       "戦車で駆け抜けろ、全速力で駆け抜けろ", kWhite, -12, false, ""},
-      {"gameButton", "Label6", "GAME", kWhite, 24, true,
-       "ゲーム画面に切り替えます"},
-      {"helpButton", "Label7", "HELP", kWhite, 24, true,
-       "ヘルプ画面を表示します"},
+      {"titleShadow", "Label2", "Kervandal", kBlue, 60, true, ""},
+      {"sloganTop", "Label3", "冷酷な戦場においては", kWhite, -12, false, ""},
+      {"sloganMiddle", "Label4", "橋は格好の標的", kWhite, -12, false, ""},
+      {"sloganBottom", "Label5", "戦車で駆け抜けろ、全速力で駆け抜けろ", kWhite, -12, false, ""},
+      {"gameButton", "Label6", "GAME", kWhite, 24, true, "ゲーム画面に切り替えます"},
+      {"helpButton", "Label7", "HELP", kWhite, 24, true, "ヘルプ画面を表示します"},
   }};
   for (const LabelLook& look : looks) {
     SCOPED_TRACE(look.name);
@@ -114,8 +109,10 @@ TEST_F(TitleScreenTest, LabelsShowTheirTextsColoursFontsAndHints) {
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(label.text()), label.width());
   }
   EXPECT_TRUE(FindControl<kv::DialogLabel>(title_, "Label2")->wordWrap());
-  EXPECT_FALSE(FindControl<kv::DialogLabel>(title_, "Label1")->autoFillBackground()) << "the title is drawn on the olive ground";
-  for (const kv::DialogLabel* command : {FindControl<kv::DialogLabel>(title_, "Label6"), FindControl<kv::DialogLabel>(title_, "Label7")}) {
+  EXPECT_FALSE(FindControl<kv::DialogLabel>(title_, "Label1")->autoFillBackground())
+      << "the title is drawn on the olive ground";
+  for (const kv::DialogLabel* command : {FindControl<kv::DialogLabel>(title_, "Label6"),
+                                         FindControl<kv::DialogLabel>(title_, "Label7")}) {
     EXPECT_TRUE(command->autoFillBackground());
     EXPECT_EQ(command->palette().color(QPalette::Window), kNavy);
   }
@@ -130,8 +127,10 @@ TEST_F(TitleScreenTest, WindowIsAFixedStayOnTopDialogWithOnlyACloseBox) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(title_.windowTitle(), QStringLiteral("Kervandal"));
   EXPECT_EQ(title_.palette().color(QPalette::Window), kOlive);
-  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel1")->palette().color(QPalette::Window), kNavy);
-  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel2")->palette().color(QPalette::Window), kOlive);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel1")->palette().color(QPalette::Window),
+            kNavy);
+  EXPECT_EQ(FindControl<kv::DialogPanel>(title_, "Panel2")->palette().color(QPalette::Window),
+            kOlive);
 }
 
 // The bounding box of the pixels of exactly one colour inside area.
@@ -158,7 +157,8 @@ TEST_F(TitleScreenTest, TitleCastsABlueShadowOneRightFourDown) {
 
 // The ways out of the title screen into the game window.
 const std::array<Closing, 2> kIntoTheGame{{
-    {"GAME", [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label6"), Qt::LeftButton); }},
+    {"GAME",
+     [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label6"), Qt::LeftButton); }},
     {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
 }};
 
@@ -220,7 +220,8 @@ TEST_F(TitleScreenTest, ReturnAndSpaceChooseGameEscapeDoesNothing) {
     RunTitle([&] {
       QTest::keyClick(&title_, c.key);
       closedByKey = !title_.isVisible();
-      if (!closedByKey) QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
+      if (!closedByKey)
+        QTest::mouseClick(FindControl<kv::DialogLabel>(title_, "Label6"), Qt::LeftButton);
     });
     EXPECT_EQ(closedByKey, c.closes);
   }
