@@ -26,30 +26,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-20}
 runs=${3:-3}
-for tool in sway Xwayland wtype swaymsg setpriv xhost; do
-  command -v "$tool" >/dev/null || { echo "measure-wayland: $tool is missing" >&2; exit 2; }
-done
-for file in kervandal Dax_K.bmp bench/kv-bare-window tests/shell/kv-virtual-pointer; do
-  [[ -e "$build/$file" ]] || { echo "measure-wayland: $build/$file is missing" >&2; exit 2; }
-done
+# shellcheck source=bench/MeasureSupport.sh
+source "$root/bench/MeasureSupport.sh"
+require_tools sway Xwayland wtype swaymsg setpriv xhost
+require_files kervandal Dax_K.bmp bench/kv-bare-window tests/shell/kv-virtual-pointer
 pointer="$build/tests/shell/kv-virtual-pointer"
 
-work=$(mktemp -d)
+open_work app_pid holder_pid sway_pid
 chmod 755 "$work"
-sway_pid=""
-app_pid=""
-holder_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$holder_pid" ]] && kill "$holder_pid" 2>/dev/null || true
-  [[ -n "$sway_pid" ]] && kill "$sway_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-calc() { awk "BEGIN { printf \"%.6f\\n\", $* }"; }
-micros() { echo "${EPOCHREALTIME/./}"; }
 
 # Sway as in the Wayland tests: headless, drawing in memory, floating windows
 # without borders over an orange desktop, XWayland letting root in.
@@ -74,7 +58,7 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups --pdeathsig=TERM \
   sway -c "$work/config" >"$work/sway.log" 2>&1 &
 sway_pid=$!
 for _ in $(seq 300); do [[ -s "$work/runtime/display" ]] && break; sleep 0.1; done
-[[ -s "$work/runtime/display" ]] || { echo "measure-wayland: sway did not start" >&2; exit 1; }
+[[ -s "$work/runtime/display" ]] || fail "sway did not start"
 x_display=$(cat "$work/runtime/display")
 mkdir -m 700 "$work/client-runtime"
 export XDG_RUNTIME_DIR="$work/client-runtime" WAYLAND_DISPLAY="$work/runtime/wayland-1"
@@ -83,12 +67,11 @@ export SWAYSOCK DBUS_SESSION_BUS_ADDRESS=disabled:
 # A pointer stays plugged in throughout: sway 1.7 can crash when the seat's
 # last pointer goes away moments after it came.
 "$pointer" hold &
+# shellcheck disable=SC2034 # ended on exit, by its name given to open_work
 holder_pid=$!
 # wlroots starts XWayland apart from sway; it is found by its display.
 xwayland_pid() { pgrep -f "^Xwayland $x_display " || true; }
 
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { [[ -n "$1" ]] && awk '{ print $14 + $15 }' "/proc/$1/stat" || echo 0; }
 windows_named() { swaymsg -t get_tree -r | grep -c "\"name\": \"$1\"" || true; }
 
 # Starts a program in the build folder on a platform (wayland or xcb) and waits
@@ -119,26 +102,12 @@ start_round() {
   sleep 0.5
   click_bar
   if (($(windows_named Kervandal) != 1)); then
-    echo "measure-wayland: the title screen did not close" >&2
-    exit 1
+    fail "the title screen did not close"
   fi
 }
 
-# Arrow-key releases for the whole measurement: mostly Up, now and then a
-# sidestep; a click every few seconds (a new START in case the round ended).
-play() {
-  local end i=0
-  end=$(($(micros) + seconds * 1000000))
-  while (($(micros) < end)); do
-    case $((i % 10)) in
-      3) wtype -k Left ;;
-      7) wtype -k Right ;;
-      *) wtype -k Up ;;
-    esac
-    ((++i % 50 == 0)) && click_bar
-    sleep 0.1
-  done
-}
+press_key() { wtype -k "$1"; }
+click_start() { click_bar; }
 
 # Plays the running program; sets cpu and server (shares of a core).
 measure() {
@@ -149,18 +118,15 @@ measure() {
   play
   c1=$(cpu_ticks "$app_pid") s1=$(cpu_ticks "$sway_pid") x1=$(cpu_ticks "$xw")
   t1=$(micros)
-  cpu=$(calc "($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1000000)")
-  server=$(calc "($s1 - $s0 + $x1 - $x0) / $clock_ticks / (($t1 - $t0) / 1000000)")
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=""
+  cpu=$(core_share $((c1 - c0)) $((t1 - t0)))
+  server=$(core_share $((s1 - s0 + x1 - x0)) $((t1 - t0)))
+  stop_app
   for _ in $(seq 500); do
     (($(windows_named Kervandal) + $(windows_named kv-bare-window) == 0)) && break
     sleep 0.01
   done
 }
 
-declare -A results
 record() {
   local name=$1 run=$2
   results[$name,cpu,$run]=$cpu results[$name,server,$run]=$server
@@ -181,13 +147,6 @@ for ((run = 1; run <= runs; ++run)); do
     record "game-$platform" "$run"
   done
 done
-
-median() {
-  local name=$1 metric=$2 run values=()
-  for ((run = 1; run <= runs; ++run)); do values+=("${results[$name,$metric,$run]}"); done
-  printf '%s\n' "${values[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 echo
 printf '%-26s %10s %10s %10s\n' "medians of $runs, core share (%)" game bare game/bare

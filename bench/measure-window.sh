@@ -31,59 +31,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 seconds=${2:-20}
 runs=${3:-3}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "measure-window: $tool is missing" >&2; exit 2; }
-done
-for file in kervandal Dax_K.bmp bench/kv-bare-window bench/kv-game-with-pad; do
-  [[ -e "$build/$file" ]] || { echo "measure-window: $build/$file is missing" >&2; exit 2; }
-done
+# shellcheck source=bench/MeasureSupport.sh
+source "$root/bench/MeasureSupport.sh"
+require_tools Xvfb xdotool
+require_files kervandal Dax_K.bmp bench/kv-bare-window bench/kv-game-with-pad
+open_work app_pid xvfb_pid
+start_xvfb
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-calc() { awk "BEGIN { printf \"%.6f\\n\", $* }"; }
-holds() { awk "BEGIN { exit !($*) }"; }
-# Microseconds since the epoch, without starting a process.
-micros() { echo "${EPOCHREALTIME/./}"; }
-
-# A display of our own: Xvfb picks a free number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-display=$(head -n 1 "$work/display")
-[[ -n "$display" ]] || { echo "measure-window: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
-
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-
-# Starts a program in the build folder and polls every 10 ms until a window
-# named $1 is viewable; sets app_pid, window (its id) and startup (seconds).
+# Starts a program in the build folder and waits until its window named $1 is
+# viewable; sets app_pid, window (its id) and startup (seconds).
 launch() {
-  local title=$1 t0 deadline
-  shift
-  t0=$(micros)
-  deadline=$((t0 + 30000000))
-  (cd "$build" && exec "$@" >"$work/app.log" 2>&1) &
-  app_pid=$!
-  until window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) &&
-    [[ -n "$window" ]]; do
-    if (($(micros) >= deadline)) || ! kill -0 "$app_pid" 2>/dev/null; then
-      echo "measure-window: no window $title; its output:" >&2
-      cat "$work/app.log" >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-  startup=$(calc "($(micros) - $t0) / 1000000")
+  launch_x "$1" 30 "${@:2}"
+  startup=$(calc "$startup_us / 1000000")
 }
 
 # Puts the pointer where START lies on the game window's bottom bar, so that
@@ -103,26 +62,12 @@ start_round() {
   xdotool click 1
   # Only the game window may be left on screen, or the play below is not.
   if (($(xdotool search --onlyvisible --name '^Kervandal$' | wc -l) != 1)); then
-    echo "measure-window: the title screen did not close" >&2
-    exit 1
+    fail "the title screen did not close"
   fi
 }
 
-# Arrow-key releases for the whole measurement: mostly Up, now and then a
-# sidestep; a click every few seconds (a new START in case the round ended).
-play() {
-  local end i=0
-  end=$(($(micros) + seconds * 1000000))
-  while (($(micros) < end)); do
-    case $((i % 10)) in
-      3) xdotool key Left ;;
-      7) xdotool key Right ;;
-      *) xdotool key Up ;;
-    esac
-    ((++i % 50 == 0)) && xdotool click 1
-    sleep 0.1
-  done
-}
+press_key() { xdotool key "$1"; }
+click_start() { xdotool click 1; }
 
 # Plays the running program; sets cpu, xcpu (shares of a core) and peak (KiB).
 measure() {
@@ -134,12 +79,10 @@ measure() {
   c1=$(cpu_ticks "$app_pid")
   x1=$(cpu_ticks "$xvfb_pid")
   t1=$(micros)
-  cpu=$(calc "($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1000000)")
-  xcpu=$(calc "($x1 - $x0) / $clock_ticks / (($t1 - $t0) / 1000000)")
+  cpu=$(core_share $((c1 - c0)) $((t1 - t0)))
+  xcpu=$(core_share $((x1 - x0)) $((t1 - t0)))
   peak=$(peak_kib "$app_pid")
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=""
+  stop_app
   # The server may show a window for a moment after its program ended; the
   # next launch must not find it.
   for _ in $(seq 500); do
@@ -149,7 +92,6 @@ measure() {
   done
 }
 
-declare -A results
 record() {
   local name=$1 run=$2
   results[$name,cpu,$run]=$cpu results[$name,peak,$run]=$peak
@@ -180,12 +122,6 @@ for ((run = 1; run <= runs; ++run)); do
   record pad "$run"
 done
 
-median() {
-  local name=$1 metric=$2 run values=()
-  for ((run = 1; run <= runs; ++run)); do values+=("${results[$name,$metric,$run]}"); done
-  printf '%s\n' "${values[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 verdict() { holds "$1 <= $2" && echo ok || echo OVER; }
 
 echo
