@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Errors.h"
@@ -171,29 +173,41 @@ TEST_F(FullDisk, RecordingKeepsWholeLinesOnlyAndReadsAsCutOff) {
   EXPECT_FALSE(reader.EndsAsRecording());
 }
 
+// In a child process: makes and starts a game keeping its score in scoreFile,
+// runs steps on it and ends the program with exit(exitCode), the game never
+// destroyed, as the window below a running event loop is not. Gives the
+// child's wait status, none when it could not be waited for.
+std::optional<int> ExitWithAGame(const std::string& scoreFile, int exitCode,
+                                 const std::function<void(GameSession&)>& steps) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    static auto* const host = new ErrorListHost;
+    static auto* const session = new GameSession(SessionSetup{kTestSheet, scoreFile, 0}, *host);
+    session->Create();
+    steps(*session);
+    std::exit(exitCode);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return std::nullopt;
+  return status;
+}
+
 // The toolkit ends the program with exit() when the display goes away; the
 // open game then still saves its best score and ends its recording whole.
 TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
   TempFolder folder;
   const std::string scoreFile = folder.File("kervandal.ini");
   const std::string recording = folder.File("session.sim");
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    // Never destroyed, as the window below a running event loop is not.
-    static auto* const host = new ErrorListHost;
-    static auto* const session = new GameSession(SessionSetup{kTestSheet, scoreFile, 0}, *host);
-    session->Create();
-    session->Record(std::make_unique<RecordingFile>(recording));
-    session->MutableState().hiscore = 345;
-    for (int i = 0; i < 7; ++i) session->Tick();
-    static auto* const watched = new CloseAtExit(*session);
+  const std::optional<int> status = ExitWithAGame(scoreFile, 1, [&](GameSession& session) {
+    session.Record(std::make_unique<RecordingFile>(recording));
+    session.MutableState().hiscore = 345;
+    for (int i = 0; i < 7; ++i) session.Tick();
+    static auto* const watched = new CloseAtExit(session);
     static_cast<void>(watched);
-    std::exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  });
+  ASSERT_TRUE(status) << "the child was not waited for";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
   EXPECT_EQ(ReadWhole(scoreFile), "[Score]\nHiscore=345\n");
   std::istringstream in(ReadWhole(recording));
   ScriptReader reader(in, PartialLine::Withhold);
@@ -221,17 +235,9 @@ TEST(CloseAtExitTest, GameThatFailedToStartLeavesTheScoreFileAlone) {
 TEST(CloseAtExitTest, SessionNoLongerWatchedIsNotClosedAtExit) {
   TempFolder folder;
   const std::string scoreFile = folder.File("kervandal.ini");
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    static auto* const host = new ErrorListHost;
-    static auto* const session = new GameSession(SessionSetup{kTestSheet, scoreFile, 0}, *host);
-    session->Create();
-    { const CloseAtExit watched(*session); }
-    std::exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(ExitWithAGame(scoreFile, 0, [](GameSession& session) {
+    const CloseAtExit watched(session);
+  })) << "the child was not waited for";
   EXPECT_FALSE(std::filesystem::exists(scoreFile));
 }
 

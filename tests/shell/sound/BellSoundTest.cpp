@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <optional>
 
 #include "platform/qt/Beep.h"
 #include "tests/shell/sound/SoundServer.h"
@@ -16,19 +17,26 @@ namespace {
 
 constexpr int kWaitLimitMs = 20000;
 
+// Waits until the server is ready, watches it for new streams and points the
+// bell at it.
+void WatchAndPointTheBellAt(test::SoundServer& server, std::optional<test::StreamWatch>& watch) {
+  ASSERT_TRUE(server.WaitUntilReady(kWaitLimitMs));
+  watch.emplace(server);
+  ASSERT_TRUE(watch->WaitUntilWatching(kWaitLimitMs));
+  qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+}
+
 TEST(BellSound, EachRingIsPlayedAsAStreamAndNothingIsPrinted) {
   test::SoundServer server;
-  ASSERT_TRUE(server.WaitUntilReady(kWaitLimitMs));
-  test::StreamWatch watch(server);
-  ASSERT_TRUE(watch.WaitUntilWatching(kWaitLimitMs));
-  qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+  std::optional<test::StreamWatch> watch;
+  ASSERT_NO_FATAL_FAILURE(WatchAndPointTheBellAt(server, watch));
 
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
   for (int ring = 1; ring <= 3; ++ring) {
     SystemBeep();
     // Each ring is its own sound, however soon the next one comes.
-    EXPECT_TRUE(test::RunEventLoopUntil([&] { return watch.NewStreams() >= ring; }, kWaitLimitMs))
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return watch->NewStreams() >= ring; }, kWaitLimitMs))
         << "ring " << ring << " never reached the server";
   }
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -56,15 +64,13 @@ TEST(BellSound, WithTheServerGoneRingsQuietly) {
 // time-out), and once the server goes on they are played.
 TEST(BellSound, AFrozenServerHoldsNothingUp) {
   test::SoundServer server;
-  ASSERT_TRUE(server.WaitUntilReady(kWaitLimitMs));
-  test::StreamWatch watch(server);
-  ASSERT_TRUE(watch.WaitUntilWatching(kWaitLimitMs));
-  qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+  std::optional<test::StreamWatch> watch;
+  ASSERT_NO_FATAL_FAILURE(WatchAndPointTheBellAt(server, watch));
 
   server.Freeze();
   for (int ring = 0; ring < 3; ++ring) SystemBeep();
   server.Thaw();
-  EXPECT_TRUE(test::RunEventLoopUntil([&] { return watch.NewStreams() >= 1; }, kWaitLimitMs));
+  EXPECT_TRUE(test::RunEventLoopUntil([&] { return watch->NewStreams() >= 1; }, kWaitLimitMs));
 }
 
 }  // namespace
