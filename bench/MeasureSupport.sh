@@ -5,11 +5,14 @@
 # What the bench/measure-*.sh scripts share: checking their tools and files, a
 # scratch folder cleaned up on exit, a private Xvfb, starting a program until
 # its window shows, a program's share of a core and peak memory, the played
-# key releases and the medians of the runs. Sourced, after the script has set
-# build (its build folder) and, for play and median, seconds and runs.
+# key releases and the medians of the runs. Sourced with the script's
+# arguments, the first of which names the build folder (build/ when none);
+# play and median want the script to set seconds and runs.
 
 # Named in the messages as the script that sourced this file.
 script_name=$(basename "$0" .sh)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
 
 calc() { awk "BEGIN { printf \"%.6f\\n\", $* }"; }
 holds() { awk "BEGIN { exit !($*) }"; }

@@ -11,12 +11,10 @@
 # BUILD_DIR defaults to build/ (it must hold kervandal and Dax_K.bmp); SIZE_MB
 # defaults to 50, RUNS to 3. Needs Xvfb and xdotool.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+# shellcheck source=bench/MeasureSupport.sh
+source "$(dirname "$0")/MeasureSupport.sh" "$@"
 size_mb=${2:-50}
 runs=${3:-3}
-# shellcheck source=bench/MeasureSupport.sh
-source "$root/bench/MeasureSupport.sh"
 require_tools Xvfb xdotool
 open_work app_pid xvfb_pid
 

@@ -22,12 +22,10 @@
 # to 20, RUNS to 3. Needs sway, xwayland, wtype and setpriv; runs as root,
 # starting sway as the user nobody, as the Wayland tests do.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+# shellcheck source=bench/MeasureSupport.sh
+source "$(dirname "$0")/MeasureSupport.sh" "$@"
 seconds=${2:-20}
 runs=${3:-3}
-# shellcheck source=bench/MeasureSupport.sh
-source "$root/bench/MeasureSupport.sh"
 require_tools sway Xwayland wtype swaymsg setpriv xhost
 require_files kervandal Dax_K.bmp bench/kv-bare-window tests/shell/kv-virtual-pointer
 pointer="$build/tests/shell/kv-virtual-pointer"

@@ -27,12 +27,10 @@
 # bench/kv-bare-window and bench/kv-game-with-pad); SECONDS defaults to 20,
 # RUNS to 3. Needs Xvfb and xdotool.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+# shellcheck source=bench/MeasureSupport.sh
+source "$(dirname "$0")/MeasureSupport.sh" "$@"
 seconds=${2:-20}
 runs=${3:-3}
-# shellcheck source=bench/MeasureSupport.sh
-source "$root/bench/MeasureSupport.sh"
 require_tools Xvfb xdotool
 require_files kervandal Dax_K.bmp bench/kv-bare-window bench/kv-game-with-pad
 open_work app_pid xvfb_pid
