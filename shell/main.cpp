@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <memory>
@@ -45,20 +46,13 @@ kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
   return files;
 }
 
-}  // namespace
+// Whether the toolkit talks to a Wayland compositor natively.
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-int main(int argc, char** argv) {
-  // Read before the application object, which needs a display: --help,
-  // --version and a mistake are answered from a text console too.
-  const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
-  if (commandLine.exitStatus) return *commandLine.exitStatus;
-  const kv::LaunchOptions& options = commandLine.options;
-  // A write to a pipe or socket whose reader has gone (a recording's, or the
-  // display connection's once the server has died) fails instead of ending
-  // the program unsaved; the toolkit then ends it through exit(), which still
-  // saves the best score.
-  std::signal(SIGPIPE, SIG_IGN);
-  QApplication app(argc, argv);
+// Everything of the game, from its first window to its last: run with the
+// application object made, and all of it gone when this returns, the best
+// score saved and the recording finished. Returns the program's status.
+int RunGame(const kv::LaunchOptions& options) {
   // Keys act on their release, so a held key must not send releases of its
   // own: on X11 the server is asked to stop sending them.
   const kv::DetectableAutoRepeat autoRepeat;
@@ -124,4 +118,32 @@ int main(int argc, char** argv) {
   gameWindow->activateWindow();
   const int loopStatus = QApplication::exec();
   return gameWindow->ExitStatus() != EXIT_SUCCESS ? gameWindow->ExitStatus() : loopStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Read before the application object, which needs a display: --help,
+  // --version and a mistake are answered from a text console too.
+  const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  // A write to a pipe or socket whose reader has gone (a recording's, or the
+  // display connection's once the server has died) fails instead of ending
+  // the program unsaved; the toolkit then ends it through exit(), which still
+  // saves the best score.
+  std::signal(SIGPIPE, SIG_IGN);
+  QApplication app(argc, argv);
+  const int status = RunGame(commandLine.options);
+  // Qt 6.4's Wayland connection, torn down with the application object, now
+  // and then never finishes: it waits for its event thread, which waits in
+  // wl_display_read_events for another reader of the connection that never
+  // comes (no thread of ours reads it). Everything of ours is done by now,
+  // the score saved and the recording finished, so on that platform the
+  // program ends here, without the toolkit's teardown; the compositor lets go
+  // of a client whose connection closes.
+  if (OnWayland()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

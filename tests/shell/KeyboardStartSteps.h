@@ -10,10 +10,12 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTest>
+#include <vector>
 
-#include "tests/shell/x11/GameProcess.h"
+#include "tests/shell/GameCopy.h"
 
 namespace kv::test {
 
@@ -22,6 +24,10 @@ enum class Keystroke { Return, Space, Up, CtrlN, F2 };
 class DisplayServer {
  public:
   virtual ~DisplayServer() = default;
+  // What the game is started with to reach the server.
+  virtual QProcessEnvironment GameEnvironment() const {
+    return QProcessEnvironment::systemEnvironment();
+  }
   // Waits until the title screen lies over the game window with the keyboard
   // focus.
   virtual bool AwaitTitleScreenFocused() = 0;
@@ -42,7 +48,7 @@ inline QString ReadRecording(const QString& path) {
 inline void KeyboardAloneStartsRounds(DisplayServer& server) {
   GameCopy game(ScoreFile::Writable);
   const QString path = game.Path(QStringLiteral("session.sim"));
-  ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}));
+  ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}, server.GameEnvironment()));
   const auto starts = [&] { return ReadRecording(path).count(QStringLiteral("\nstart\n")); };
 
   ASSERT_TRUE(server.AwaitTitleScreenFocused());

@@ -44,14 +44,20 @@ inline constexpr QRect kStageIndicator(448, 0, 32, 31);
 inline constexpr QRgb kGrass = 0x56963C;
 inline constexpr QRgb kWater = 0x2E6EBE;
 
-// Starts the game on the platform, in its original Japanese texts.
-inline bool StartGame(GameCopy& game, const Sway& sway, Platform platform,
-                      const QStringList& arguments = {}) {
+// The game's environment on the platform: its original Japanese texts, and
+// no session bus to wait for.
+inline QProcessEnvironment GameEnvironment(const Sway& sway, Platform platform) {
   QProcessEnvironment environment = sway.ClientEnvironment(platform);
   environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-  return game.Start(arguments, environment);
+  return environment;
+}
+
+// Starts the game on the platform.
+inline bool StartGame(GameCopy& game, const Sway& sway, Platform platform,
+                      const QStringList& arguments = {}) {
+  return game.Start(arguments, GameEnvironment(sway, platform));
 }
 
 // Waits until the window with that title has stayed where it is for a moment:

@@ -105,15 +105,9 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return ReadText(recordingPath).endsWith(QStringLiteral("\nstate\n")); },
                       kSwayWaitLimitMs));
-  // Natively the program may hang as it ends: Qt 6.4's Wayland connection,
-  // torn down, waits for its event thread, which waits for a read the main
-  // thread prepared. Until that is fixed the end is checked under XWayland
-  // only.
-  if (GetParam() == kv::test::Platform::XWayland) {
-    EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
-    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.Process().exitCode(), 0);
-  }
+  EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
+  EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.Process().exitCode(), 0);
 
   const QString recording = ReadText(recordingPath);
   EXPECT_EQ(KeyLines(recording), kReleases) << "one move per release, none for a held key";

@@ -193,6 +193,7 @@ class Sway {
   QString xDisplay_;
   std::unique_ptr<Companion> compositor_;
   std::unique_ptr<Companion> pointerHolder_;
+  std::unique_ptr<Companion> keyboardHolder_;
   bool started_ = false;
 };
 
@@ -274,7 +275,14 @@ inline bool Sway::Launch() {
   pointerHolder_ =
       std::make_unique<Companion>(QStringLiteral(KV_VIRTUAL_POINTER_PROGRAM),
                                   QStringList{QStringLiteral("hold")}, ClientEnvironment());
-  return !xDisplay_.isEmpty() && pointerHolder_->Started();
+  // A keyboard too, for the same reason as with a desktop's: a headless seat
+  // has none until wtype plugs one in, and a native client makes its keyboard
+  // only when told the seat has one, by which time the first keys wtype sent
+  // are gone. wtype waiting a day, killed with the test, is that keyboard.
+  keyboardHolder_ = std::make_unique<Companion>(
+      QStringLiteral("wtype"), QStringList{QStringLiteral("-s"), QStringLiteral("86400000")},
+      ClientEnvironment());
+  return !xDisplay_.isEmpty() && pointerHolder_->Started() && keyboardHolder_->Started();
 }
 
 // Sway's tree: outputs hold workspaces, which hold tiled and floating

@@ -91,13 +91,9 @@ TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatus
   ASSERT_TRUE(sway_.ClickAt(still.front(), QPoint(still.front().area.width() - kOkFromRight,
                                                   still.front().area.height() - kOkFromBottom)));
   EXPECT_EQ(sway_.AwaitWindows(kv::test::kErrorBoxTitle, 0).size(), 0u) << "OK left the box";
-  // Natively the program may hang as it ends (see RecordTest.cpp): until
-  // that is fixed its status is checked under XWayland only.
-  if (GetParam() == kv::test::Platform::XWayland) {
-    ASSERT_TRUE(game.AwaitExit());
-    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.Process().exitCode(), 1);
-  }
+  ASSERT_TRUE(game.AwaitExit());
+  EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.Process().exitCode(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, WindowsUnderSwayTest,

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs a program as a native Wayland client of a headless sway of its own, as
+// xvfb-run does for X: the tests' own compositor (SwaySupport.h), so that a
+// test program drawing on its own platform runs on Wayland unchanged.
+//
+//   kv-under-sway PROGRAM [ARGUMENT...]
+//
+// Ends with the program's status, or 125 when the compositor did not start
+// and 126 when the program could not be run or was killed.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include "tests/shell/wayland/SwaySupport.h"
+
+namespace {
+
+constexpr int kCompositorFailed = 125;
+constexpr int kProgramFailed = 126;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QCoreApplication application(argc, argv);
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.isEmpty()) return kProgramFailed;
+  const kv::test::Sway sway;
+  if (!sway.Started()) return kCompositorFailed;
+  QProcess program;
+  program.setProcessEnvironment(sway.ClientEnvironment(kv::test::Platform::Wayland));
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.setInputChannelMode(QProcess::ForwardedInputChannel);
+  program.start(arguments.takeFirst(), arguments);
+  // No limit of its own: the test's time-out ends a program that hangs.
+  if (!program.waitForStarted() || !program.waitForFinished(-1) ||
+      program.exitStatus() != QProcess::NormalExit) {
+    return kProgramFailed;
+  }
+  return program.exitCode();
+}
