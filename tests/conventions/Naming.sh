@@ -9,8 +9,10 @@ source_dir=$(cd "$1" && pwd)
 binary_dir=$(cd "$2" && pwd)
 # Our files, not the moc and resource files generated into the build tree.
 files="^(?!${binary_dir}/)${source_dir}/"
+# Headers generated into the build tree (the Wayland protocol's) are not ours
+# either, though the sources that include them are.
 findings=$(run-clang-tidy-14 -p "$binary_dir" -quiet -j "$(nproc)" "$files" 2>&1 |
-  grep -E 'error:' | sort -u || true)
+  grep -E 'error:' | grep -vF "$binary_dir/" | sort -u || true)
 if [[ -n "$findings" ]]; then
   echo "$findings"
   exit 1

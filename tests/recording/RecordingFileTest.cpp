@@ -182,8 +182,8 @@ std::optional<int> ExitWithAGame(const std::string& scoreFile, int exitCode,
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    static auto* const host = new ErrorListHost;
-    static auto* const session = new GameSession(SessionSetup{kTestSheet, scoreFile, 0}, *host);
+    static auto* host = new ErrorListHost;
+    static auto* session = new GameSession(SessionSetup{kTestSheet, scoreFile, 0}, *host);
     session->Create();
     steps(*session);
     std::exit(exitCode);
@@ -203,7 +203,7 @@ TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
     session.Record(std::make_unique<RecordingFile>(recording));
     session.MutableState().hiscore = 345;
     for (int i = 0; i < 7; ++i) session.Tick();
-    static auto* const watched = new CloseAtExit(session);
+    static auto* watched = new CloseAtExit(session);
     static_cast<void>(watched);
   });
   ASSERT_TRUE(status) << "the child was not waited for";

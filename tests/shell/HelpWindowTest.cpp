@@ -203,23 +203,23 @@ TEST(SecondaryWindowsTest, CentredAtFirstShowingThenKeepTheirLastPosition) {
 // shells keep flying while the window's own loop runs.
 class WindowsDuringARoundTest : public ::testing::Test {
  public:
-  WindowsDuringARoundTest() { title_.SetHelpWindow(&help_); }
+  WindowsDuringARoundTest() { title.SetHelpWindow(&help); }
 
   // From inside target's loop: waits for a few ticks of game, notes what it
   // saw, and closes target.
   void WatchTicksThenClose(kv::test::GameWindowProbe& game, QDialog& target) {
-    kv::test::WatchTicksThenClose(game, kTicks, seen_, &target);
+    kv::test::WatchTicksThenClose(game, kTicks, seen, &target);
   }
 
   static constexpr int kTicks = 5;
-  kv::test::TempFolder folder_;
-  kv::SessionSetup files_ = kv::test::SetupIn(folder_);
-  kv::test::CountingBell bell_;
-  kv::TitleScreen title_;
-  kv::HelpWindow help_;
-  kv::AboutWindow about_;
-  ModalWatchdog watchdog_;
-  kv::test::BehindTheWindow seen_;
+  kv::test::TempFolder folder;
+  kv::SessionSetup files = kv::test::SetupIn(folder);
+  kv::test::CountingBell bell;
+  kv::TitleScreen title;
+  kv::HelpWindow help;
+  kv::AboutWindow about;
+  ModalWatchdog watchdog;
+  kv::test::BehindTheWindow seen;
 };
 
 struct Opening {
@@ -231,40 +231,40 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
   const std::array<Opening, 4> openings{{
       {"title screen",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.title_);
-         t.title_.exec();
+         t.WatchTicksThenClose(game, t.title);
+         t.title.exec();
        }},
       {"help from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.help_);
+         t.WatchTicksThenClose(game, t.help);
          game.OnHelpButtonPressed(Qt::LeftButton);
        }},
       {"About from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.about_);
+         t.WatchTicksThenClose(game, t.about);
          game.OnHelpButtonPressed(Qt::RightButton);
        }},
       {"help from HELP",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
-         t.WatchTicksThenClose(game, t.help_);
+         t.WatchTicksThenClose(game, t.help);
          WhenIdle([&t] {
-           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title_, "Label7"), Qt::LeftButton);
-           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title_, "Label6"), Qt::LeftButton);
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title, "Label7"), Qt::LeftButton);
+           QTest::mouseClick(FindControl<kv::DialogLabel>(t.title, "Label6"), Qt::LeftButton);
          });
-         t.title_.exec();
+         t.title.exec();
        }},
   }};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.name);
-    kv::test::GameWindowProbe game(files_, bell_);
-    game.SetSecondaryWindows({&title_, &help_, &about_});
+    kv::test::GameWindowProbe game(files, bell);
+    game.SetSecondaryWindows({&title, &help, &about});
     game.OnStartClicked();
     ASSERT_TRUE(game.State().playing);
-    seen_ = {};
+    seen = {};
     opening.open(*this, game);
-    EXPECT_GE(seen_.ticks, kTicks);
-    EXPECT_TRUE(seen_.shellMoved);
+    EXPECT_GE(seen.ticks, kTicks);
+    EXPECT_TRUE(seen.shellMoved);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  EXPECT_FALSE(watchdog_.Fired());
+  EXPECT_FALSE(watchdog.Fired());
 }
