@@ -12,16 +12,17 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   list_files() { find . -path './build*' -prune -o -type f -print | sed 's|^\./||'; }
 fi
-pattern='(\.(cpp|h|cmake|sh)|(^|/)CMakeLists\.txt|^man/.*\.[0-9]\.in)$'
-missing=0
-while IFS= read -r file; do
-  [[ -f "$file" ]] || continue
-  if [[ "$file" =~ $pattern ]] || [[ "$file" == scripts/* ]] || [[ "$file" == .ci/* ]] ||
-     head -c 2 "$file" | grep -q '^#!'; then
-    if ! head -n 2 "$file" | grep -qE '^(//|#|\.\\") SPDX-License-Identifier: GPL-3\.0-or-later$'; then
-      echo "no licence line: $file"
-      missing=1
-    fi
-  fi
-done < <(list_files)
-exit "$missing"
+# One awk over every file's first two lines: a file is judged when the next
+# one begins, and the last at the end.
+list_files | while IFS= read -r file; do [[ -f "$file" ]] && printf '%s\0' "$file"; done |
+  xargs -0 -r awk '
+    function judge() {
+      if (file == "") return
+      wanted = file ~ /(\.(cpp|h|cmake|sh)|(^|\/)CMakeLists\.txt|^man\/.*\.[0-9]\.in)$/ ||
+               file ~ /^(scripts|\.ci)\// || shebang
+      if (wanted && !licensed) { print "no licence line: " file; missing = 1 }
+    }
+    FNR == 1 { judge(); file = FILENAME; shebang = substr($0, 1, 2) == "#!"; licensed = 0 }
+    FNR <= 2 && /^(\/\/|#|\.\\") SPDX-License-Identifier: GPL-3\.0-or-later$/ { licensed = 1 }
+    FNR >= 2 { nextfile }
+    END { judge(); exit missing }' || exit 1
