@@ -26,7 +26,7 @@
 #include "session/GameSession.h"
 #include "session/HeadlessHost.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
 #include "tests/recording/EndlessStream.h"

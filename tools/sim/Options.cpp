@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
+#include "session/ScriptText.h"
 
 namespace kv::sim {
 
