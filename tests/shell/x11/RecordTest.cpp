@@ -12,6 +12,7 @@
 
 #include "tests/shell/x11/GameProcess.h"
 #include "tests/shell/x11/XServerSupport.h"
+#include "tests/sim/SimProcess.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedWindow() == gameWindow; }, kWaitLimitMs));
   // Each a press and a release: the arrows, then two keys that only a
   // parked tank would answer.
-  RunTool(QStringLiteral("xdotool"),
-          QStringLiteral("key --delay 40 Up Up Left Right Down Up space a").split(QLatin1Char(' ')));
+  RunTool(
+      QStringLiteral("xdotool"),
+      QStringLiteral("key --delay 40 Up Up Left Right Down Up space a").split(QLatin1Char(' ')));
   const QStringList sent{QStringLiteral("key 38"), QStringLiteral("key 38"),
                          QStringLiteral("key 37"), QStringLiteral("key 39"),
                          QStringLiteral("key 40"), QStringLiteral("key 38"),
@@ -92,12 +94,9 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   EXPECT_TRUE(text.startsWith(QStringLiteral("hiscore 4321\n"))) << text.toStdString();
   EXPECT_EQ(LinesStartingWith(text, QStringLiteral("key ")), sent);
   EXPECT_TRUE(text.endsWith(QStringLiteral("\nstate\n"))) << text.toStdString();
-  QProcess check;
-  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), recordingPath});
-  ASSERT_TRUE(check.waitForFinished(kWaitLimitMs));
-  EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+  const auto check =
+      kv::sim::test::RunSimProgram({"--check", recordingPath.toStdString()}, KV_BINARY_DIR);
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
 
   const QStringList expected = LinesStartingWith(text, QStringLiteral("# expect: "));
   ASSERT_EQ(expected.size(), 1);
