@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of reading the game's files: loading BMP files, among them one
 // whose header asks for far more pixels than its runs could fill, reading
-// and rewriting a 50 MB settings file of empty lines, and reading a 50 MB
-// recording, whole and as the game window starts to replay it. Each case runs once and
+// and rewriting a 50 MB settings file of empty lines, reading a 50 MB
+// recording, whole and as the game window starts to replay it, and
+// kervandal-sim running a 50 MB script. Each case runs once and
 // reports the rise of the process's peak resident memory over what it held
 // before (peak_MiB) beside its goal (goal_MiB); a case over its goal is marked
 // as an error.
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@
 #include "session/GameSession.h"
 #include "session/HeadlessHost.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
+#include "tools/sim/Runner.h"
 
 namespace {
 
@@ -217,7 +220,40 @@ void BM_StartReplay(benchmark::State& state) {
   fs::remove(path);
 }
 
+// 50 MB of a script of key releases (7 million lines, which the runner
+// plays quickly) between a START and a state line.
+constexpr std::size_t kScriptSize = 50'000'000;
+constexpr double kScriptGoal = 16.0 * kMiB;
+
+std::string LongScript() {
+  std::string text = "hiscore 0\nstart\n";
+  text.reserve(kScriptSize + 100);
+  constexpr const char* kLines[] = {"key 38\n", "key 40\n", "tick 0\n", "key 37\n"};
+  for (unsigned i = 0; text.size() < kScriptSize; ++i) text += kLines[i % 4];
+  return text + "tick 5\nstate\n";
+}
+
+// kervandal-sim run over the script file as its command line names it: the
+// check of the whole script, the game's creation with its pictures, and
+// every command. The goal is the rise the pictures and the script may add.
+void BM_RunLongScript(benchmark::State& state) {
+  const std::string path = Folder().Put("long-script.sim", LongScript());
+  double peak = 0;
+  int status = -1;
+  for (auto _ : state) {
+    peak = PeakRise([&] {
+      std::istringstream noInput;
+      std::ostringstream out, err;
+      status = kv::sim::RunSim({"--sheet", kSheet, path}, noInput, out, err);
+    });
+  }
+  if (status != 0) state.SkipWithError("the runner failed");
+  Report(state, peak, kScriptGoal);
+  fs::remove(path);
+}
+
 BENCHMARK(BM_ReadRecording)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunLongScript)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartReplay)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadBmp, TileSheet256, "sheet.bmp", [] {
   return BmpFile(256, 256, 24, 0, 0, std::string(256 * 256 * 3, 'x'));

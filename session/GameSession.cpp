@@ -188,16 +188,11 @@ void GameSession::Beep() {
 
 void GameSession::RenderBackground() { pictures_.RenderBackground(state_.grid); }
 
-void GameSession::CopyBackground() {
-  if (composition_ == FrameComposition::Composed) pictures_.CopyBackground();
-}
+void GameSession::CopyBackground() { pictures_.CopyBackground(); }
 
-void GameSession::DrawActors() {
-  if (composition_ == FrameComposition::Composed) pictures_.DrawActors(state_.actors);
-}
+void GameSession::DrawActors() { pictures_.DrawActors(state_.actors); }
 
 void GameSession::PresentFrame() {
-  if (composition_ == FrameComposition::Skipped) return;
   pictures_.PresentFrame(surface_);
   // Only the rectangles the present changed need showing anew.
   for (const Rect& area : pictures_.PresentedRegion().Rects()) host_.Present(area);

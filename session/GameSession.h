@@ -25,10 +25,6 @@
 
 namespace kv {
 
-// Whether a tick's three picture steps run. Long soak runs skip most of them
-// to stay fast under the sanitizers; the rules never read the pictures.
-enum class FrameComposition { Composed, Skipped };
-
 // Whether a handler ran to its end.
 enum class Outcome { Done, Failed };
 
@@ -59,7 +55,6 @@ class GameSession final : public GameHost {
   // now. A write error is shown through the host once; the game then goes on
   // without recording.
   void Record(std::unique_ptr<RecordSink> sink);
-  bool Recording() const { return recorder_ != nullptr; }
 
   // Writes the best score to the score file now. Throws WriteError; there
   // must be a score file.
@@ -67,7 +62,6 @@ class GameSession final : public GameHost {
 
   // Fills the whole surface, which shows this until the first tick.
   void ClearSurface(Rgb ground) { surface_.Fill(ground); }
-  void SetFrameComposition(FrameComposition composition) { composition_ = composition; }
 
   // Failed once creation, or the write of the best score at close, failed.
   Outcome Status() const { return status_; }
@@ -119,7 +113,6 @@ class GameSession final : public GameHost {
   WindowSurface surface_{kClientWidth, kClientHeight};
   WindowCaptions captions_;
   std::unique_ptr<SessionRecorder> recorder_;
-  FrameComposition composition_ = FrameComposition::Composed;
   Outcome status_ = Outcome::Done;
   bool closed_ = false;
   bool created_ = false;

@@ -30,49 +30,51 @@ bool PlayCommand(const Command& command, GameSession& session) {
   return false;
 }
 
-ReplayPlayer::ReplayPlayer(std::vector<Command> commands) : commands_(std::move(commands)) {
-  current_ = Fetch();
-}
-
 ReplayPlayer::ReplayPlayer(std::unique_ptr<ScriptReader> reader) : reader_(std::move(reader)) {
-  while (ahead_.size() < kReadAhead) {
-    std::optional<Command> command = reader_->Next();
-    if (!command) break;
-    ahead_.push_back(std::move(*command));
+  while (reader_->Lines() < kReadAhead && !reader_->Ended()) {
+    if (std::optional<Command> command = reader_->Next(kReadAhead - reader_->Lines())) {
+      ahead_.push_back(std::move(*command));
+    }
   }
-  current_ = Fetch();
 }
 
-std::optional<Command> ReplayPlayer::Fetch() {
+std::optional<Command> ReplayPlayer::Fetch(std::int64_t& lineBudget) {
+  if (lineBudget <= 0) return std::nullopt;
   if (!ahead_.empty()) {
+    --lineBudget;
     Command command = std::move(ahead_.front());
     ahead_.pop_front();
     return command;
   }
-  if (reader_) return reader_->Next();
-  if (next_ == commands_.size()) return std::nullopt;
-  return commands_[next_++];
+  const LineNumber before = reader_->Lines();
+  std::optional<Command> command = reader_->Next(lineBudget);
+  lineBudget -= reader_->Lines() - before;
+  return command;
 }
 
-std::optional<ScriptError> ReplayPlayer::Error() const {
-  return reader_ ? reader_->Error() : std::nullopt;
-}
+bool ReplayPlayer::Finished() const { return !current_ && ahead_.empty() && reader_->Ended(); }
 
 void ReplayPlayer::Step(GameSession& session) {
-  RunUpToTick(session);
-  if (Finished()) return;
+  std::int64_t lineBudget = kLinesPerStep;
+  if (!RunUpToTick(session, lineBudget)) return;
   session.Tick();
   ++ticksRun_;
-  RunUpToTick(session);
+  RunUpToTick(session, lineBudget);
 }
 
-void ReplayPlayer::RunUpToTick(GameSession& session) {
-  for (; current_; current_ = Fetch(), ticksRun_ = 0) {
+bool ReplayPlayer::RunUpToTick(GameSession& session, std::int64_t& lineBudget) {
+  for (;;) {
+    if (!current_) {
+      current_ = Fetch(lineBudget);
+      ticksRun_ = 0;
+      if (!current_) return false;
+    }
     if (current_->kind == CommandKind::Tick) {
-      if (ticksRun_ < current_->number) return;
+      if (ticksRun_ < current_->number) return true;
     } else {
       PlayCommand(*current_, session);
     }
+    current_.reset();
   }
 }
 

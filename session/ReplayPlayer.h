@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays a script into a game session the way the game window replays a
-// recording: one tick at a time, each followed by the key releases and STARTs
-// that came after it, so that its timer sets the pace.
+// Plays a recording into a game session the way the game window replays it:
+// one tick at a time, each followed by the key releases and STARTs that came
+// after it, so that its timer sets the pace.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "session/GameSession.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 
 namespace kv {
 
@@ -22,34 +21,40 @@ bool PlayCommand(const Command& command, GameSession& session);
 
 class ReplayPlayer {
  public:
-  // The commands that write something out are passed over: a replay shows
-  // the game and nothing else.
-  explicit ReplayPlayer(std::vector<Command> commands);
   // Plays the commands as the reader reads them, so that a long recording
-  // starts at once and is never held whole. The first kReadAhead commands are
-  // read here, so that a file that is no recording at all, or one whose
-  // start is bad, is known before anything plays.
+  // starts at once and is never held whole; the commands that write
+  // something out are passed over, as a replay shows the game and nothing
+  // else. The first kReadAhead lines are read here, so that a file that is no
+  // recording at all, or one whose start is bad, is known before anything
+  // plays.
   explicit ReplayPlayer(std::unique_ptr<ScriptReader> reader);
-  static constexpr std::size_t kReadAhead = 4096;
+  static constexpr std::int64_t kReadAhead = 4096;
+  // The most lines a step reads, and so the most commands it runs besides its
+  // tick: a START costs about a tenth of a millisecond, so that a step stays
+  // well inside the window's 20 ms tick whatever the file holds.
+  static constexpr std::int64_t kLinesPerStep = 64;
 
   // Runs the commands before the next tick, that tick, and the commands after
   // it up to the tick after that; the first call also runs those before the
-  // first tick. Does nothing once the script has run to its end, or to its
-  // first bad line.
+  // first tick. A step that has read kLinesPerStep lines stops there, before
+  // its tick if need be, and the next one goes on where it stopped: a flood of
+  // commands between two ticks slows the replay down but never holds up the
+  // window. Does nothing once the script has run to its end, or to its first
+  // bad line.
   void Step(GameSession& session);
-  bool Finished() const { return !current_; }
+  bool Finished() const;
   // The bad line the replay stopped at, if any.
-  std::optional<ScriptError> Error() const;
+  const std::optional<ScriptError>& Error() const { return reader_->Error(); }
 
  private:
-  void RunUpToTick(GameSession& session);
-  std::optional<Command> Fetch();
+  // Runs commands until the current one is a tick still to run (true), or
+  // until the budget of lines is spent or the script has ended (false).
+  bool RunUpToTick(GameSession& session, std::int64_t& lineBudget);
+  // The next command, if the budget lets it be read.
+  std::optional<Command> Fetch(std::int64_t& lineBudget);
 
-  // One of the two: the reader, or the commands given whole.
   std::unique_ptr<ScriptReader> reader_;
   std::deque<Command> ahead_;  // read before the replay began
-  std::vector<Command> commands_;
-  std::size_t next_ = 0;  // in commands_
   std::optional<Command> current_;
   std::int64_t ticksRun_ = 0;  // of the tick command in current_
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/SessionRecorder.h"
 
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 
 namespace kv {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/CommandLine.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
 #include <QStringView>
@@ -91,44 +90,85 @@ CommandLine Answer(std::FILE* stream, const std::string& text, int status) {
   return {.options = {}, .exitStatus = status};
 }
 
-// What is wrong with the options beyond what the parser finds, if anything.
-QString ProblemWith(const QCommandLineParser& parser, const LaunchOptions& options) {
-  if ((options.record && options.record->empty()) || (options.replay && options.replay->empty())) {
-    return QStringLiteral("A file name cannot be empty.");
+// What the arguments ask for, or what is wrong with them: the same mistakes
+// worded as kervandal-sim words them.
+struct Reading {
+  bool help = false;
+  bool version = false;
+  LaunchOptions options;
+  std::string problem;  // the first mistake; empty when there is none
+};
+
+// Keeps the first mistake: the one the message names.
+void Mistake(Reading& reading, std::string text) {
+  if (reading.problem.empty()) reading.problem = std::move(text);
+}
+
+// Reads one argument, and the next one when it is the value of an option
+// that takes one; returns how many it used.
+int ReadArgument(const QStringList& arguments, int at, Reading& reading) {
+  const QString& argument = arguments[at];
+  if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+    reading.help = true;
+    return 1;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+  if (argument == QLatin1String("--version")) {
+    reading.version = true;
+    return 1;
   }
-  if (options.record && options.replay) {
-    return QStringLiteral("--record and --replay cannot be used together.");
+  const qsizetype equals = argument.indexOf(u'=');
+  const QString name = equals < 0 ? argument : argument.left(equals);
+  std::optional<std::string>* file = name == QLatin1String("--record")   ? &reading.options.record
+                                     : name == QLatin1String("--replay") ? &reading.options.replay
+                                                                         : nullptr;
+  if (file == nullptr) {
+    Mistake(reading, argument.startsWith(u'-') && argument != QLatin1String("-")
+                         ? "unknown option " + name.toStdString()
+                         : "unexpected argument " + argument.toStdString());
+    return 1;
   }
-  return {};
+  if (equals < 0 && at + 1 >= arguments.size()) {
+    Mistake(reading, name.toStdString() + " needs a value");
+    return 1;
+  }
+  const QString value = equals < 0 ? arguments[at + 1] : argument.mid(equals + 1);
+  if (value.isEmpty()) Mistake(reading, name.toStdString() + " needs a file name");
+  *file = QFile::encodeName(value).toStdString();
+  return equals < 0 ? 2 : 1;
+}
+
+// Reads every argument after the program's name; after a mistake, --help and
+// --version still count.
+Reading ReadArguments(const QStringList& arguments) {
+  Reading reading;
+  for (int at = 0; at < arguments.size();) {
+    if (arguments[at] == QLatin1String("--")) {
+      for (++at; at < arguments.size(); ++at) {
+        Mistake(reading, "unexpected argument " + arguments[at].toStdString());
+      }
+      break;
+    }
+    at += ReadArgument(arguments, at, reading);
+  }
+  if (reading.options.record && reading.options.replay) {
+    Mistake(reading, "--record and --replay cannot be used together");
+  }
+  return reading;
 }
 
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-  const QCommandLineOption version(QStringLiteral("version"));
-  const QCommandLineOption record(QStringLiteral("record"), QString(), QStringLiteral("file"));
-  const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("file"));
-  parser.addOptions({help, version, record, replay});
-  const bool parsed = parser.parse(WithoutQtOptions(argc, argv));
+  QStringList arguments = WithoutQtOptions(argc, argv);
+  arguments.removeFirst();
+  const Reading reading = ReadArguments(arguments);
   // As with GNU programs, --help and --version answer whatever else is there.
-  if (parser.isSet(help)) return Answer(stdout, std::string(kUsage) + kHelp, EXIT_SUCCESS);
-  if (parser.isSet(version)) return Answer(stdout, VersionText("kervandal"), EXIT_SUCCESS);
-
-  CommandLine result;
-  for (const auto& [option, file] :
-       {std::pair{&record, &result.options.record}, std::pair{&replay, &result.options.replay}}) {
-    if (parser.isSet(*option)) *file = QFile::encodeName(parser.value(*option)).toStdString();
+  if (reading.help) return Answer(stdout, std::string(kUsage) + kHelp, EXIT_SUCCESS);
+  if (reading.version) return Answer(stdout, VersionText("kervandal"), EXIT_SUCCESS);
+  if (!reading.problem.empty()) {
+    return Answer(stderr, "kervandal: " + reading.problem + '\n' + kUsage, kExitUsage);
   }
-  const QString problem = parsed ? ProblemWith(parser, result.options) : parser.errorText();
-  if (!problem.isEmpty()) {
-    return Answer(stderr, "kervandal: " + problem.toStdString() + '\n' + kUsage, kExitUsage);
-  }
-  return result;
+  return {.options = reading.options, .exitStatus = std::nullopt};
 }
 
 }  // namespace kv

@@ -26,9 +26,9 @@ struct CommandLine {
   std::optional<int> exitStatus;
 };
 
-// Reads the program's arguments. --help and --version print their text on
+// Reads the program's arguments. -h, --help and --version print their text on
 // standard output and end with 0; a mistake prints what is wrong and the usage
-// on standard error and ends with 2, as kervandal-sim does.
+// on standard error and ends with 2, worded as kervandal-sim words it.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 }  // namespace kv

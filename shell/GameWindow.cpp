@@ -116,10 +116,6 @@ void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
   padTimer_->start();
 }
 
-void GameWindow::Replay(std::vector<kv::Command> recording) {
-  Replay(kv::ReplayPlayer(std::move(recording)));
-}
-
 void GameWindow::Replay(kv::ReplayPlayer player) {
   player_.emplace(std::move(player));
   // The game's name stays Latin in every language, and so does this caption.

@@ -18,13 +18,13 @@
 #include "session/CloseAtExit.h"
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "session/SessionHost.h"
 #include "session/SessionRecorder.h"
 #include "session/SessionSetup.h"
 #include "shell/Bell.h"
-#include "shell/PadButtons.h"
 #include "shell/DialogControls.h"
+#include "shell/PadButtons.h"
 
 class QDialog;
 
@@ -59,13 +59,11 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // Records the session into sink from now on: every tick, key release and
   // START that reaches the game, until the close.
   void Record(std::unique_ptr<kv::RecordSink> sink) { session_.Record(std::move(sink)); }
-  // From now on the window plays recording back instead of the player: one
-  // of its ticks on each tick of the timer, which stops at its end so that
-  // the last frame stays. No title screen opens, and no key release or START
-  // of the player reaches the game.
-  void Replay(std::vector<kv::Command> recording);
-  // The same, for a recording read as it plays. A bad line that it reaches
-  // stops the replay there, with the error box, and the program then fails.
+  // From now on the window plays a recording back instead of the player, as
+  // it reads it: one step on each tick of the timer, which stops at its end
+  // so that the last frame stays. No title screen opens, and no key release
+  // or START of the player reaches the game. A bad line that it reaches stops
+  // the replay there, with the error box, and the program then fails.
   void Replay(kv::ReplayPlayer player);
 
   // EXIT_SUCCESS, or EXIT_FAILURE once creation, the score file's write at

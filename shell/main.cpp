@@ -22,7 +22,7 @@
 #include "platform/qt/Gamepads.h"
 #include "session/RecordingFile.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "shell/AboutWindow.h"
 #include "shell/AppTitle.h"
 #include "shell/Bell.h"

@@ -25,7 +25,7 @@
 #include "session/CloseAtExit.h"
 #include "session/GameSession.h"
 #include "session/RecordingFile.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
 #include "tests/session/ErrorListHost.h"
@@ -118,7 +118,7 @@ TEST(RecordingFileTest, GameGoesOnUnrecordedAndSavesItsScoreWhenTheReaderGoes) {
               for (int i = 0; i < 3 * SessionRecorder::kTicksPerFlush; ++i) session.Tick();
               session.Close();
               return host.errors.size() == 1 && host.errors[0].ends_with(". Broken pipe") &&
-                     !session.Recording() && session.Ticks() == 150 &&
+                     session.Ticks() == 150 &&
                      session.Status() == Outcome::Done;
             }),
             ChildEnd::Passed);

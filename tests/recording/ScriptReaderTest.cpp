@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
 #include "tests/recording/EndlessStream.h"
@@ -135,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest, ::testing::ValuesIn(kBadLines));
 
 // What the game window and --check open: anything but a regular file is
 // refused with the system's reason, at once.
+// A script of more than 2^31 lines (2 GB of empty ones) goes on counting, and
+// its messages name the line as it is.
+TEST(LineCounterTest, CountsPastTwoToTheThirtyOne) {
+  LineCounter lines(2'147'483'646);
+  for (int i = 0; i < 3; ++i) lines.Add();
+  EXPECT_EQ(lines.Count(), 2'147'483'649);
+  EXPECT_EQ(Describe(ScriptError{lines.Count(), "unknown command \"x\""}),
+            "line 2147483649: unknown command \"x\"");
+}
+
 TEST(OpenScriptFileTest, RefusesWhatIsNoRegularFileWithTheSystemsReason) {
   const char* const kReasons[] = {"Is a named pipe", "Is a socket", "Is a directory",
                                   "Is a device"};

@@ -12,11 +12,12 @@
 
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
 #include "session/SessionRecorder.h"
 #include "session/StateJson.h"
+#include "session/WholeScript.h"
 #include "tests/MemorySink.h"
 #include "tests/session/ErrorListHost.h"
+#include "tests/session/ReplayOf.h"
 
 namespace kv::test {
 namespace {
@@ -78,7 +79,6 @@ TEST(SessionRecordingTest, RecordsFromTheLoadedBestScoreWhatReachesTheRulesUntil
   session.KeyUp(38);
   EXPECT_EQ(recording.written,
             "hiscore 350\ntick 1\nstart\nkey 38\ntick 1\n# expect: " + finalState + "\nstate\n");
-  EXPECT_FALSE(session.Recording());
   EXPECT_TRUE(host.errors.empty());
 }
 
@@ -112,7 +112,11 @@ TEST(SessionRecordingTest, UnwritableRecordingIsReportedBeforeTheFirstTick) {
   recording.failingWrite = 1;
   session.Record(std::make_unique<MemorySink>(recording));
   EXPECT_EQ(host.errors.size(), 1u);
-  EXPECT_FALSE(session.Recording());
+  // The game goes on unrecorded, with no second error.
+  for (int i = 0; i < 3 * SessionRecorder::kTicksPerFlush; ++i) session.Tick();
+  session.Close();
+  EXPECT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(recording.written, "");
 }
 
 // Many ticks, the arrow keys (Up most often, to reach the far bank), other
@@ -133,26 +137,19 @@ void PlayRandomly(GameSession& session, std::mt19937& random, int events) {
   }
 }
 
-// The rules never read the pictures; leaving them out keeps the long
-// sessions quick under the sanitizers.
-void CreateWithoutPictures(GameSession& session) {
-  session.Create();
-  session.SetFrameComposition(FrameComposition::Skipped);
-}
-
 std::string StateWhenPlayedAtOnce(const std::vector<Command>& commands) {
   ErrorListHost host;
   GameSession session(SetupStartingFrom(0), host);
-  CreateWithoutPictures(session);
+  session.Create();
   for (const Command& command : commands) PlayCommand(command, session);
   return StateJson(session);
 }
 
-std::string StateWhenReplayedTickByTick(const std::vector<Command>& commands) {
+std::string StateWhenReplayedStepByStep(const std::string& recording) {
   ErrorListHost host;
   GameSession session(SetupStartingFrom(0), host);
-  CreateWithoutPictures(session);
-  ReplayPlayer player(commands);
+  session.Create();
+  ReplayPlayer player = ReplayOf(recording);
   while (!player.Finished()) player.Step(session);
   return StateJson(session);
 }
@@ -163,18 +160,18 @@ TEST(RecordingRoundTripTest, ReplaysEndInTheRecordedStateAllAtOnceAndTickByTick)
     MemoryRecording recording;
     ErrorListHost host;
     GameSession session(SetupStartingFrom(120), host);
-    CreateWithoutPictures(session);
+    session.Create();
     session.Record(std::make_unique<MemorySink>(recording));
     std::mt19937 random(seed);
     PlayRandomly(session, random, 4000);
     session.Close();
 
     std::istringstream text(recording.written);
-    const ParsedScript script = ParseScript(text);
+    const WholeScript script = ReadWholeScript(text);
     ASSERT_FALSE(script.error) << Describe(*script.error);
     ASSERT_TRUE(script.expectedState);
     EXPECT_EQ(StateWhenPlayedAtOnce(script.commands), *script.expectedState);
-    EXPECT_EQ(StateWhenReplayedTickByTick(script.commands), *script.expectedState);
+    EXPECT_EQ(StateWhenReplayedStepByStep(recording.written), *script.expectedState);
   }
 }
 

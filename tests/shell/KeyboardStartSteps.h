@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/shell/GameCopy.h"
+#include "tests/sim/SimProcess.h"
 
 namespace kv::test {
 
@@ -77,12 +78,8 @@ inline void KeyboardAloneStartsRounds(DisplayServer& server) {
     EXPECT_TRUE(between.contains(QString::fromLatin1(key))) << key << recording.toStdString();
   }
   EXPECT_TRUE(second.contains(QStringLiteral("key 113\n"))) << recording.toStdString();
-  QProcess check;
-  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), path});
-  ASSERT_TRUE(check.waitForFinished(kGameWaitLimitMs));
-  EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+  const auto check = kv::sim::test::RunSimProgram({"--check", path.toStdString()}, KV_BINARY_DIR);
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
 }
 
 }  // namespace kv::test

@@ -15,11 +15,12 @@
 
 #include "platform/Bmp.h"
 #include "session/ReplayPlayer.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 #include "session/StateJson.h"
 #include "shell/TitleScreen.h"
 #include "tests/MemorySink.h"
 #include "tests/TempFolder.h"
+#include "tests/session/ReplayOf.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 #include "tests/sim/SimProcess.h"
@@ -30,13 +31,6 @@ using kv::test::GameWindowProbe;
 using kv::test::TempFolder;
 
 constexpr int kWaitLimitMs = 30000;
-
-std::vector<kv::Command> Commands(const std::string& script) {
-  std::istringstream in(script);
-  kv::ParsedScript parsed = kv::ParseScript(in);
-  EXPECT_FALSE(parsed.error);
-  return parsed.commands;
-}
 
 std::string LastLine(const std::string& text) {
   const auto end = text.find_last_not_of('\n');
@@ -69,7 +63,7 @@ TEST_F(ReplayTest, ReplayEndsWithTheRunnersStateAndFramePixelForPixel) {
   files_.scoreFile.reset();
   GameWindowProbe window(files_, bell_);
   window.SetSecondaryWindows({&title, nullptr, nullptr});
-  window.Replay(Commands(recording));
+  window.Replay(kv::test::ReplayOf(recording));
   window.show();
   window.activateWindow();
   bool titleShown = false;
@@ -115,12 +109,11 @@ TEST_F(ReplayTest, ReplayEndsWithTheRunnersStateAndFramePixelForPixel) {
 // quotes only a short part of it, and the program is to fail.
 TEST_F(ReplayTest, BadLineFarIntoTheRecordingStopsTheReplayThereWithOneErrorBox) {
   std::string recording = "hiscore 0\n";
-  for (std::size_t i = 0; i < kv::ReplayPlayer::kReadAhead; ++i) recording += "tick 0\n";
+  for (std::int64_t i = 0; i < kv::ReplayPlayer::kReadAhead; ++i) recording += "tick 0\n";
   recording += "tick 3\n" + std::string(1000, 'w') + " 5\ntick 5\n";
   files_.scoreFile.reset();
   GameWindowProbe window(files_, bell_);
-  kv::ReplayPlayer player(std::make_unique<kv::ScriptReader>(
-      std::make_unique<std::istringstream>(recording), kv::PartialLine::Withhold));
+  kv::ReplayPlayer player = kv::test::ReplayOf(recording);
   ASSERT_FALSE(player.Error());
   window.Replay(std::move(player));
   std::vector<QString> boxes;

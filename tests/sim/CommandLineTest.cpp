@@ -13,6 +13,7 @@
 #include "platform/Bmp.h"
 #include "tests/sim/SimProcess.h"
 #include "tools/sim/Runner.h"
+#include "tools/sim/ScriptSource.h"
 
 namespace kv::sim::test {
 namespace {
@@ -172,6 +173,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(kCases),
                          [](const auto& testInfo) {
                            return "case" + std::to_string(testInfo.index);
                          });
+
+// Standard input cannot be read twice, so it is held while the script is
+// checked: up to its limit, and a script two lines longer is refused before
+// anything runs.
+TEST(StandardInputTest, ScriptIsHeldUpToItsLimitAndRefusedPastIt) {
+  const std::string line = "tick 0\n";
+  std::string script;
+  while (script.size() + line.size() + 6 <= ScriptSource::kMaxHeldBytes) script += line;
+  script += "state\n";
+  const RunOutcome held = RunInProcess({"--sheet", kTestSheet}, script);
+  EXPECT_EQ(held.status, 0) << held.err;
+  EXPECT_EQ(held.out.rfind("{\"ticks\":0,", 0), 0u);
+  const RunOutcome refused = RunInProcess({"--sheet", kTestSheet}, script + line + line);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "kervandal-sim: a script on standard input may hold at most 16 MiB; name a longer "
+            "one's file instead\n");
+}
 
 // A score file that cannot be written: the state printed before it stays, and
 // the game's message for the failed write ends the run.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the kervandal-sim program as a child process in a given folder and
-// collects what it wrote, so tests see exactly what a user of it sees.
+// collects what it wrote, so tests see exactly what a user of it sees. The
+// one way every test starts the program.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,11 +28,15 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs the program with args in folder, stdinText as its standard input.
+// Runs the program with args in folder, stdinText as its standard input. What
+// it reads and writes passes through files of a folder of its own, so that
+// runs in one folder at once keep theirs apart.
 inline ProcessResult RunSimProgram(const std::vector<std::string>& args,
                                    const std::filesystem::path& folder,
                                    const std::string& stdinText = "") {
-  const auto in = folder / ".stdin", out = folder / ".stdout", err = folder / ".stderr";
+  const TempFolder streams;
+  const auto in = streams.Path() / "stdin", out = streams.Path() / "stdout",
+             err = streams.Path() / "stderr";
   std::ofstream(in, std::ios::binary) << stdinText;
   std::vector<std::string> argv{KV_SIM_PROGRAM};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -57,7 +62,6 @@ inline ProcessResult RunSimProgram(const std::vector<std::string>& args,
   result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
   result.out = ReadWhole(out);
   result.err = ReadWhole(err);
-  for (const auto& file : {in, out, err}) std::filesystem::remove(file);
   return result;
 }
 

@@ -5,19 +5,22 @@
 
 #include <string_view>
 
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
+#include "session/ScriptText.h"
 
 namespace kv::sim {
 
 namespace {
 
+// The long options' codes lie above every character, which getopt keeps for
+// the short ones.
 enum OptionCode : int {
-  Sheet = 's',
-  Hiscore = 'h',
-  ScoreFile = 'f',
-  Check = 'c',
-  Help = 'H',
-  Version = 'V',
+  Help = 'h',
+  Sheet = 256,
+  Hiscore,
+  ScoreFile,
+  Check,
+  Version,
 };
 
 constexpr option kLongOptions[] = {
@@ -30,9 +33,9 @@ constexpr option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// No short options; the leading ':' asks for ':' on a missing value, so that
-// we can say which option lacks it.
-constexpr char kShortOptions[] = ":";
+// -h alone among short options, as the game has it; the leading ':' asks for
+// ':' on a missing value, so that we can say which option lacks it.
+constexpr char kShortOptions[] = ":h";
 
 // The option's name as the user wrote it, without any "=value".
 std::string NameOf(const char* arg) {

@@ -31,7 +31,7 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 constexpr const char* kUsage =
-    "usage: kervandal-sim [--sheet FILE] [--hiscore N | --score-file FILE] [SCRIPT | --check FILE]";
+    "Usage: kervandal-sim [--sheet FILE] [--hiscore N | --score-file FILE] [SCRIPT | --check FILE]";
 
 // What --help prints after the usage line.
 constexpr const char* kHelp =
@@ -43,7 +43,7 @@ constexpr const char* kHelp =
     "  --score-file FILE  the score file to read the best score from, which \"save\" writes\n"
     "  --check FILE       replay FILE, a recording of kervandal --record, and compare\n"
     "                     its final state with the \"# expect:\" line it ends with\n"
-    "  --help             print this help\n"
+    "  -h, --help         print this help\n"
     "  --version          print the version, the copyright and the licence\n"
     "\n"
     "Script commands, one a line: hiscore N (the best score, only as the first\n"

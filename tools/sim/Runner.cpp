@@ -13,8 +13,10 @@
 #include "platform/Release.h"
 #include "render/TileSheet.h"
 #include "session/ReplayPlayer.h"
+#include "session/ScriptText.h"
 #include "session/StateJson.h"
 #include "tools/sim/Options.h"
+#include "tools/sim/ScriptSource.h"
 #include "tools/sim/SessionPictures.h"
 #include "tools/sim/SimHost.h"
 
@@ -70,16 +72,41 @@ SessionSetup SetupFor(const Options& options) {
   return setup;
 }
 
-// The script, or the exit status of a script that cannot be used.
-int ReadScript(const Options& options, std::istream& in, std::ostream& err, ParsedScript& script) {
-  script = options.script == "-" ? ParseScript(in) : ParseScriptFile(options.script);
-  if (script.error) {
-    // A file that cannot be opened is the command line's fault; a bad line
-    // is named by its number alone.
-    err << (script.error->line == 0 ? "kervandal-sim: " : "") << Describe(*script.error) << '\n';
-    return kExitUsage;
+// Reports a script that cannot be used. A file that cannot be opened is the
+// command line's fault; a bad line is named by its number alone.
+int ScriptFailure(const ScriptError& error, std::ostream& err) {
+  err << (error.line == 0 ? "kervandal-sim: " : "") << Describe(error) << '\n';
+  return kExitUsage;
+}
+
+// Runs each command as it reads it: the script has been checked whole
+// before, so that only a file changed in between can stop it at a bad line.
+int RunReadScript(ScriptReader& script, GameSession& session, std::ostream& out,
+                  std::ostream& err) {
+  while (const std::optional<Command> command = script.Next()) {
+    if (int status = RunCommands({*command}, session, out, err); status != kExitDone) {
+      return status;
+    }
   }
-  return kExitDone;
+  return script.Error() ? ScriptFailure(*script.Error(), err) : kExitDone;
+}
+
+// Checks the script whole, then creates the game and runs the script, each
+// time reading it a line at a time.
+int RunScript(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  ScriptSource source;
+  std::optional<ScriptError> error =
+      options.script == "-" ? source.Hold(in) : source.Name(options.script);
+  if (!error) error = source.Check();
+  if (error) return ScriptFailure(*error, err);
+  SimHost host(err);
+  GameSession session(SetupFor(options), host);
+  session.Create();
+  if (session.Status() == Outcome::Failed) return kExitFailed;
+  std::unique_ptr<std::istream> text = source.Open(error);
+  if (!text) return ScriptFailure(*error, err);
+  ScriptReader script(*text);
+  return RunReadScript(script, session, out, err);
 }
 
 // Why a recording read to its end cannot be checked, if it cannot: its
@@ -179,13 +206,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitDone;
   }
   if (options.mode == Mode::Check) return CheckRecording(options, in, out, err);
-  ParsedScript script;
-  if (int status = ReadScript(options, in, err, script); status != kExitDone) return status;
-  SimHost host(err);
-  GameSession session(SetupFor(options), host);
-  session.Create();
-  if (session.Status() == Outcome::Failed) return kExitFailed;
-  return RunCommands(script.commands, session, out, err);
+  return RunScript(options, in, out, err);
 }
 
 }  // namespace kv::sim

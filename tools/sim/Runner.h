@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "session/GameSession.h"
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 
 namespace kv::sim {
 

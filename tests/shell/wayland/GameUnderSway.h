@@ -180,18 +180,6 @@ inline QImage Stretched(const QString& file, QSize size) {
   return shown;
 }
 
-// Runs kervandal-sim over script, from the build folder where it finds the
-// tile sheet; true when it succeeded.
-inline bool RunSim(const QString& scriptPath) {
-  QProcess sim;
-  sim.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  sim.setStandardOutputFile(QProcess::nullDevice());
-  sim.start(QStringLiteral(KV_SIM_PROGRAM), {scriptPath});
-  return sim.waitForFinished(kSwayWaitLimitMs) && sim.exitStatus() == QProcess::NormalExit &&
-         sim.exitCode() == 0;
-}
-
 // Each test runs on a compositor of its own, once with the game as a native
 // Wayland client and once under XWayland.
 class GameUnderSwayTest : public ::testing::TestWithParam<Platform> {

@@ -17,6 +17,7 @@
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/wayland/GameUnderSway.h"
 #include "tests/shell/wayland/SwaySupport.h"
+#include "tests/sim/SimProcess.h"
 
 namespace {
 
@@ -111,12 +112,9 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
 
   const QString recording = ReadText(recordingPath);
   EXPECT_EQ(KeyLines(recording), kReleases) << "one move per release, none for a held key";
-  QProcess check;
-  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), recordingPath});
-  ASSERT_TRUE(check.waitForFinished(kSwayWaitLimitMs));
-  EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+  const auto check =
+      kv::sim::test::RunSimProgram({"--check", recordingPath.toStdString()}, KV_BINARY_DIR);
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
 
   // Nothing moves before START: the idle play area is the runner's frame at
   // the moment START came.
@@ -125,7 +123,7 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
   const QString framePath = game.Path(QStringLiteral("idle.bmp"));
   const QString scriptPath = game.Path(QStringLiteral("idle.sim"));
   WriteText(scriptPath, recording.left(start + 1) + QStringLiteral("frame ") + framePath + '\n');
-  ASSERT_TRUE(kv::test::RunSim(scriptPath));
+  ASSERT_EQ(kv::sim::test::RunSimProgram({scriptPath.toStdString()}, KV_BINARY_DIR).status, 0);
   const QImage frame(framePath);
   ASSERT_EQ(frame.size(), kv::test::kPlayArea.size());
   const QRect playArea = kv::test::kPlayAreaShown.translated(window->area.topLeft());

@@ -15,6 +15,7 @@
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/wayland/GameUnderSway.h"
 #include "tests/shell/wayland/SwaySupport.h"
+#include "tests/sim/SimProcess.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_P(ReplayUnderSwayTest, ReplaysLastFrameIsTheRunnersFramePixelForPixel) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
-  ASSERT_TRUE(kv::test::RunSim(scriptPath));
+  ASSERT_EQ(kv::sim::test::RunSimProgram({scriptPath.toStdString()}, KV_BINARY_DIR).status, 0);
   const QImage frame(framePath);
   ASSERT_EQ(frame.size(), kv::test::kPlayArea.size());
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a player runs it, on a real X server under a window manager:
 // kervandal --record played with real clicks and key releases and closed
-// through the window manager, then checked by kervandal-sim; and recordings
-// that --replay refuses.
+// through the window manager, then checked by kervandal-sim; recordings that
+// --replay refuses; and a replay flooded with commands between two ticks,
+// closed through the window manager.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include "tests/shell/x11/GameProcess.h"
 #include "tests/shell/x11/XServerSupport.h"
+#include "tests/sim/SimProcess.h"
 
 namespace {
 
@@ -74,8 +76,9 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedWindow() == gameWindow; }, kWaitLimitMs));
   // Each a press and a release: the arrows, then two keys that only a
   // parked tank would answer.
-  RunTool(QStringLiteral("xdotool"),
-          QStringLiteral("key --delay 40 Up Up Left Right Down Up space a").split(QLatin1Char(' ')));
+  RunTool(
+      QStringLiteral("xdotool"),
+      QStringLiteral("key --delay 40 Up Up Left Right Down Up space a").split(QLatin1Char(' ')));
   const QStringList sent{QStringLiteral("key 38"), QStringLiteral("key 38"),
                          QStringLiteral("key 37"), QStringLiteral("key 39"),
                          QStringLiteral("key 40"), QStringLiteral("key 38"),
@@ -92,12 +95,9 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   EXPECT_TRUE(text.startsWith(QStringLiteral("hiscore 4321\n"))) << text.toStdString();
   EXPECT_EQ(LinesStartingWith(text, QStringLiteral("key ")), sent);
   EXPECT_TRUE(text.endsWith(QStringLiteral("\nstate\n"))) << text.toStdString();
-  QProcess check;
-  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), recordingPath});
-  ASSERT_TRUE(check.waitForFinished(kWaitLimitMs));
-  EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+  const auto check =
+      kv::sim::test::RunSimProgram({"--check", recordingPath.toStdString()}, KV_BINARY_DIR);
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
 
   const QStringList expected = LinesStartingWith(text, QStringLiteral("# expect: "));
   ASSERT_EQ(expected.size(), 1);
@@ -131,6 +131,43 @@ TEST_F(RecordUnderXTest, RefusedRecordingShowsTheErrorBoxThenFails) {
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(game.AwaitExit());
     EXPECT_EQ(game.Process().exitCode(), 1);
+  }
+}
+
+struct Flood {
+  const char* line;
+  int lines;
+};
+
+// Millions of commands between two ticks, read as the replay goes: the
+// window still answers the window manager's close at once. Before each step
+// of the replay was bounded, three million key releases held the close up
+// for about ten seconds, two hundred thousand STARTs for longer still; the
+// limit here only keeps a hang from stalling the run.
+TEST_F(RecordUnderXTest, FloodedReplayAnswersTheWindowManagersClose) {
+  constexpr int kCloseLimitMs = 5000;
+  for (const Flood flood : {Flood{"key 38\n", 3'000'000}, Flood{"start\n", 200'000}}) {
+    SCOPED_TRACE(flood.line);
+    GameCopy game(ScoreFile::Writable);
+    const QString recordingPath = game.Path(QStringLiteral("flood.sim"));
+    QByteArray text = "hiscore 0\nstart\ntick 5\n";
+    text += QByteArray(flood.line).repeated(flood.lines);
+    text += "tick 5\n";
+    WriteText(recordingPath, text);
+    text.clear();
+    ASSERT_TRUE(game.Start({QStringLiteral("--replay"), recordingPath}));
+    const QStringList windows = AwaitWindows(QStringLiteral("Kervandal - replay"), 1);
+    ASSERT_EQ(windows.size(), 1);
+    // Well into the flood: the first five ticks take a tenth of a second.
+    QTest::qWait(1000);
+    ASSERT_TRUE(game.Running());
+    RunTool(QStringLiteral("wmctrl"),
+            {QStringLiteral("-i"), QStringLiteral("-c"), windows.front()});
+    ASSERT_TRUE(game.Process().state() == QProcess::NotRunning ||
+                game.Process().waitForFinished(kCloseLimitMs))
+        << "the close was not answered";
+    EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process().exitCode(), 0);
   }
 }
 

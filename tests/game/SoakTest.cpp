@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long sessions of ticks, key releases and START clicks, with the rules'
+// Long games of ticks, key releases and START clicks, with the rules'
 // invariants checked after every event: random ones (seeded, so a failure
-// replays), and one scripted player through a million ticks in one session,
+// replays), and one scripted player through a million ticks in one game,
 // which under the sanitizers also shows that no arithmetic of the rules
-// overflows. The frame is composed on every 64th tick only, which keeps the
-// sanitizer build quick; the rules never read the pictures.
+// overflows. The rules run here without pictures, which keeps the sanitizer
+// build quick: they never read them, and the side-by-side composition test
+// runs the pictures through long random games of their own.
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "game/Controls.h"
-#include "session/GameSession.h"
+#include "game/GameHost.h"
+#include "game/RoundStart.h"
+#include "game/Terrain.h"
+#include "game/Tick.h"
 #include "tests/game/RandomPlayer.h"
-#include "tools/sim/SimHost.h"
 
-namespace kv::sim {
+namespace kv {
 namespace {
 
 using test::Coverage;
@@ -24,9 +26,28 @@ using test::Move;
 using test::RandomPlayer;
 using test::Snapshot;
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+// The window as the rules see it, less the pictures: what the checks read.
+class RulesOnlyHost final : public GameHost {
+ public:
+  Visibility gameOver = Visibility::Hidden;
+  std::int64_t beeps = 0;
 
-constexpr std::int64_t kComposeEvery = 64;
+  void SetScoreCaption(const std::string& /*text*/) override {}
+  void SetHiscoreCaption(const std::string& /*text*/) override {}
+  void SetStageCaption(const std::string& /*text*/) override {}
+  void SetGameOverVisibility(Visibility visibility) override { gameOver = visibility; }
+  void SetGameOverCaption(const std::string& /*text*/) override {}
+  void SetStartColour(kv::Rgb /*rgb*/) override {}
+  void Beep() override { ++beeps; }
+  void SetPenWidth(int /*width*/) override {}
+  void SetPenColour(kv::Rgb /*rgb*/) override {}
+  void MoveTo(std::int32_t /*x*/, std::int32_t /*y*/) override {}
+  void LineTo(std::int32_t /*x*/, std::int32_t /*y*/) override {}
+  void RenderBackground() override {}
+  void CopyBackground() override {}
+  void DrawActors() override {}
+  void PresentFrame() override {}
+};
 
 // Who plays: random events, or a restless player who mostly climbs, sometimes
 // swerves or backs off, releases a key on every third tick and presses START
@@ -59,12 +80,13 @@ std::uint16_t ScriptedKey(std::int64_t tick) {
 
 class Soak {
  public:
-  explicit Soak(const SoakCase& plan) : plan_(plan), player_(plan.seed) { session_.Create(); }
+  // The game as the window creates it, from a best score of 0.
+  explicit Soak(const SoakCase& plan) : plan_(plan), player_(plan.seed) { BuildTerrain(state_); }
 
   void Run() {
     if (plan_.player == Player::Random) {
-      while (session_.Ticks() < plan_.ticks && !::testing::Test::HasFatalFailure()) {
-        const Move move = player_.NextMove(session_.State().playing);
+      while (ticks_ < plan_.ticks && !::testing::Test::HasFatalFailure()) {
+        const Move move = player_.NextMove(state_.playing);
         Step(move, move == Move::Key ? player_.NextKey() : 0);
       }
       return;
@@ -73,7 +95,7 @@ class Soak {
     for (std::int64_t tick = 0; tick < plan_.ticks && !::testing::Test::HasFatalFailure(); ++tick) {
       Step(Move::Tick);
       if (tick % 3 == 0) Step(Move::Key, ScriptedKey(tick));
-      if (!session_.State().playing) Step(Move::Start);
+      if (!state_.playing) Step(Move::Start);
     }
   }
 
@@ -82,32 +104,30 @@ class Soak {
  private:
   void Step(Move event, std::uint16_t key = 0) {
     if (::testing::Test::HasFatalFailure()) return;
-    const Snapshot before(session_.State());
-    const std::int64_t beeps = session_.Beeps();
+    const Snapshot before(state_);
+    const std::int64_t beeps = host_.beeps;
     Apply(event, key);
     Check(event, before);
-    seen_.Note(event, before, session_.State(), static_cast<int>(session_.Beeps() - beeps));
+    seen_.Note(event, before, state_, static_cast<int>(host_.beeps - beeps));
   }
 
   void Apply(Move event, std::uint16_t key) {
     switch (event) {
       case Move::Tick:
-        session_.SetFrameComposition(session_.Ticks() % kComposeEvery == 0
-                                         ? FrameComposition::Composed
-                                         : FrameComposition::Skipped);
-        session_.Tick();
+        GameTick(state_, host_);
+        ++ticks_;
         break;
       case Move::Key:
-        session_.KeyUp(key);
+        HandleKeyRelease(state_, host_, key);
         break;
       case Move::Start:
-        session_.Start();
+        StartRound(state_, host_);
         break;
     }
   }
 
   void Check(Move event, const Snapshot& before) {
-    const GameState& state = session_.State();
+    const GameState& state = state_;
     CheckDock(state);
     CheckTank(state);
     CheckShells(state);
@@ -170,14 +190,15 @@ class Soak {
     }
     if (event == Move::Tick && before.score < -5) {
       ASSERT_FALSE(state.playing);
-      ASSERT_EQ(session_.Captions().gameOverVisibility, Visibility::Shown);
+      ASSERT_EQ(host_.gameOver, Visibility::Shown);
     }
   }
 
   const SoakCase& plan_;
   RandomPlayer player_;
-  SimHost host_{std::cerr};
-  GameSession session_{SessionSetup{kTestSheet, std::nullopt, 0}, host_};
+  RulesOnlyHost host_;
+  GameState state_;
+  std::int64_t ticks_ = 0;
   Coverage seen_;
   std::int32_t lastTickBegan_ = 0;
 };
@@ -195,4 +216,4 @@ INSTANTIATE_TEST_SUITE_P(Players, SoakTest, ::testing::ValuesIn(kCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
-}  // namespace kv::sim
+}  // namespace kv

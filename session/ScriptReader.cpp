@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/ScriptParser.h"
+#include "session/ScriptReader.h"
 
 #include <array>
-#include <charconv>
-#include <cstdio>
+#include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/RegularFileStream.h"
+#include "session/ScriptText.h"
 
 namespace kv {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::int64_t kMaxTicks = 2147483647;
 constexpr std::int64_t kMaxKey = 65535;
+constexpr std::int64_t kAnyNumberOfLines = std::numeric_limits<std::int64_t>::max();
 
 // How many words after the command name each command takes.
 struct CommandSyntax {
@@ -115,55 +117,9 @@ std::optional<std::string> ParseLine(const std::vector<std::string>& words, Comm
 
 }  // namespace
 
-std::optional<std::int64_t> ParseCount(const std::string& word, std::int64_t limit) {
-  // from_chars would take a minus sign; a count has none.
-  if (word.empty() || word.front() < '0' || word.front() > '9') return std::nullopt;
-  std::int64_t value = 0;
-  const char* last = word.data() + word.size();
-  const auto [end, error] = std::from_chars(word.data(), last, value);
-  if (error != std::errc{} || end != last || value > limit) return std::nullopt;
-  return value;
-}
-
-std::optional<std::int32_t> ParseInt32(std::string_view word) {
-  // from_chars takes a minus sign but no plus sign.
-  const bool plus = word.starts_with('+');
-  if (plus) word.remove_prefix(1);
-  const std::string_view digits = !plus && word.starts_with('-') ? word.substr(1) : word;
-  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
-
 std::string Describe(const ScriptError& error) {
   if (error.line == 0) return error.message;
   return "line " + std::to_string(error.line) + ": " + error.message;
-}
-
-std::string Printable(std::string_view text, std::size_t limit, std::string_view alsoEscaped) {
-  std::string out;
-  for (const char c : text.substr(0, limit)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (alsoEscaped.find(c) != std::string_view::npos) {
-      out += '\\';
-      out += c;
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      out += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      out += escaped;
-    }
-  }
-  if (text.size() > limit) out += "...";
-  return out;
-}
-
-std::string Quoted(std::string_view text, std::size_t limit) {
-  const std::string inner = Printable(text.substr(0, limit), limit, "\"\\");
-  return "\"" + inner + "\"" + (text.size() > limit ? "..." : "");
 }
 
 ScriptReader::ScriptReader(std::istream& in, PartialLine partialLine)
@@ -185,17 +141,22 @@ ScriptReader::LineEnd ScriptReader::ReadLine() {
   return LineEnd::Newline;
 }
 
-std::optional<Command> ScriptReader::Next() {
-  while (!ended_) {
+std::optional<Command> ScriptReader::Next() { return Next(kAnyNumberOfLines); }
+
+std::optional<Command> ScriptReader::Next(std::int64_t maxLines) {
+  for (std::int64_t read = 0; !ended_ && read < maxLines; ++read) {
     const LineEnd end = ReadLine();
-    if (end == LineEnd::None) break;
-    ++lines_;
+    if (end == LineEnd::None) {
+      ended_ = true;
+      break;
+    }
+    lines_.Add();
     if (end == LineEnd::TooLong) {
       return Fail("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
     }
     if (end == LineEnd::Cut) {
       ended_ = true;
-      cutLine_ = lines_;
+      cutLine_ = lines_.Count();
       if (partialLine_ == PartialLine::Withhold) break;
     }
     const std::string_view line = Trim(std::string_view(line_.data(), lineLength_));
@@ -204,27 +165,30 @@ std::optional<Command> ScriptReader::Next() {
       recordingEnd_ = RecordingEnd::Expected;
     }
     if (line.empty() || line.front() == '#') continue;
-    Command command;
-    command.line = lines_;
-    std::optional<std::string> problem = ParseLine(SplitWords(line), command);
-    // The best score replaces the one loaded at creation, before anything
-    // has run that could read it.
-    if (!problem && command.kind == CommandKind::Hiscore && commands_ > 0) {
-      problem = "hiscore must come before every other command";
-    }
-    if (problem) return Fail(*problem);
-    ++commands_;
-    recordingEnd_ = recordingEnd_ == RecordingEnd::Expected && command.kind == CommandKind::State
-                        ? RecordingEnd::StateAfterExpected
-                        : RecordingEnd::Open;
-    return command;
+    return Parse(line);
   }
-  ended_ = true;
   return std::nullopt;
 }
 
+std::optional<Command> ScriptReader::Parse(std::string_view line) {
+  Command command;
+  command.line = lines_.Count();
+  std::optional<std::string> problem = ParseLine(SplitWords(line), command);
+  // The best score replaces the one loaded at creation, before anything
+  // has run that could read it.
+  if (!problem && command.kind == CommandKind::Hiscore && anyCommand_) {
+    problem = "hiscore must come before every other command";
+  }
+  if (problem) return Fail(*problem);
+  anyCommand_ = true;
+  recordingEnd_ = recordingEnd_ == RecordingEnd::Expected && command.kind == CommandKind::State
+                      ? RecordingEnd::StateAfterExpected
+                      : RecordingEnd::Open;
+  return command;
+}
+
 std::optional<Command> ScriptReader::Fail(std::string message) {
-  error_ = ScriptError{lines_, std::move(message)};
+  error_ = ScriptError{lines_.Count(), std::move(message)};
   ended_ = true;
   return std::nullopt;
 }
@@ -233,28 +197,12 @@ bool ScriptReader::EndsAsRecording() const {
   return ended_ && !error_ && cutLine_ == 0 && recordingEnd_ == RecordingEnd::StateAfterExpected;
 }
 
-ParsedScript ParseScript(std::istream& in) {
-  ScriptReader reader(in);
-  ParsedScript result;
-  while (std::optional<Command> command = reader.Next()) result.commands.push_back(*command);
-  if (reader.Error()) return ParsedScript{{}, reader.Error(), std::nullopt};
-  result.expectedState = reader.ExpectedState();
-  return result;
-}
-
 std::unique_ptr<std::istream> OpenScriptFile(const std::string& path,
                                              std::optional<ScriptError>& error) {
   auto file = std::make_unique<RegularFileStream>(path);
   if (file->Problem().empty()) return file;
   error = ScriptError{0, "cannot open script " + path + ": " + file->Problem()};
   return nullptr;
-}
-
-ParsedScript ParseScriptFile(const std::string& path) {
-  std::optional<ScriptError> error;
-  const std::unique_ptr<std::istream> file = OpenScriptFile(path, error);
-  if (!file) return ParsedScript{{}, error, std::nullopt};
-  return ParseScript(*file);
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds arbitrary bytes to the session script parser, which kervandal-sim and
+// Feeds arbitrary bytes to the session script reader, which kervandal-sim and
 // the game window's replay share. A script is either refused whole, naming a
 // line, or gives commands whose arguments are in range and that read back the
 // same, with the same expected state, when written out again.
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "session/ScriptParser.h"
+#include "session/WholeScript.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void CheckCommand(const Command& command, std::size_t index) {
 }
 
 // The script that says the same commands, one a line, and expects the same.
-std::string Written(const kv::ParsedScript& script) {
+std::string Written(const kv::WholeScript& script) {
   std::string text;
   for (const Command& command : script.commands) {
     text += NameOf(command.kind);
@@ -87,13 +87,13 @@ std::string Written(const kv::ParsedScript& script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  const kv::ParsedScript parsed = kv::ParseScript(in);
+  const kv::WholeScript parsed = kv::ReadWholeScript(in);
   if (parsed.error) {
     Check(parsed.commands.empty());
     Check(parsed.error->line >= 1 && !parsed.error->message.empty());
     return 0;
   }
-  int lastLine = 0;
+  kv::LineNumber lastLine = 0;
   for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
     Check(parsed.commands[i].line > lastLine);
     lastLine = parsed.commands[i].line;
@@ -101,12 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::istringstream again(Written(parsed));
-  const kv::ParsedScript reread = kv::ParseScript(again);
+  const kv::WholeScript reread = kv::ReadWholeScript(again);
   Check(!reread.error && reread.commands.size() == parsed.commands.size());
   Check(reread.expectedState == parsed.expectedState);
   for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
     Command expected = parsed.commands[i];
-    expected.line = static_cast<int>(i) + 1;
+    expected.line = static_cast<kv::LineNumber>(i) + 1;
     Check(reread.commands[i] == expected);
   }
   return 0;
