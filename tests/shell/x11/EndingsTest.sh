@@ -66,6 +66,9 @@ await_exit() {
   fail "the game did not end"
 }
 
+# The recording checked by replaying it, where the tile sheet is.
+check_recording() { (cd "$sheet_dir" && "$sim" --check "$work/game/session.sim"); }
+
 stored_best() { sed -n 's/^Hiscore=//p' "$work/game/kervandal.ini" 2>/dev/null || true; }
 
 # Starts a copy of the game, recording, from a low best score; sets game_pid.
@@ -85,15 +88,18 @@ start_game() {
   sleep 0.5
 }
 
-# The five tanks of a stage, each steered apart from the ones parked before it
-# and driven across in one burst of key releases, between two ticks or few:
-# a shell that still hits one may push it into a parked one, so rounds are
-# started again until a stage is cleared. F2 is START.
+# The tanks of a stage, each steered to a column of its own and driven across
+# in one burst of key releases: Up until it docks and the next one rises a
+# little, then Down until that one is back at the bottom, where Down stops.
+# A tick between two releases may let a shell hit a tank, which pushes it and
+# may cost it the way, so two more tanks than a stage needs are sent, and
+# rounds are started again until a stage is cleared. F2 is START.
 clear_a_stage() {
-  local keys=(F2)
-  for tank in 0 1 2 3 4; do
-    for _ in $(seq $((5 * tank))); do keys+=(Left); done
-    for _ in $(seq 27); do keys+=(Up); done
+  local keys=(F2) column
+  for column in 0 -7 -14 -21 7 14 21; do
+    for _ in $(seq "${column#-}"); do ((column < 0)) && keys+=(Left) || keys+=(Right); done
+    for _ in $(seq 30); do keys+=(Up); done
+    for _ in $(seq 30); do keys+=(Down); done
   done
   for _ in $(seq 20); do
     xdotool key --delay 0 "${keys[@]}"
@@ -115,7 +121,7 @@ for case in "${cases[@]}"; do
       await_exit "$game_pid"
       expected=$((128 + $(kill -l "$case")))
       ((status == expected)) || fail "status $status, not $expected"
-      "$sim" --check "$work/game/session.sim" >/dev/null || fail "the recording does not check out"
+      check_recording >/dev/null || fail "the recording does not check out"
       ;;
     KILL)
       kill -9 "$game_pid"
@@ -123,15 +129,15 @@ for case in "${cases[@]}"; do
       # Whole lines only; the check says the recording was cut off.
       [[ -z "$(tail -c 1 "$work/game/session.sim")" ]] || fail "the recording ends in a part of a line"
       check=0
-      "$sim" --check "$work/game/session.sim" >"$work/check.log" 2>&1 || check=$?
+      check_recording >"$work/check.log" 2>&1 || check=$?
       ((check != 0)) || fail "a cut-off recording checked out"
-      grep -qi 'cut off\|end' "$work/check.log" || fail "the check did not say it was cut off"
+      grep -q 'was cut off' "$work/check.log" || fail "the check did not say it was cut off"
       ;;
     xserver)
       kill -9 "$xvfb_pid"
       await_exit "$game_pid"
       ((status == 1)) || fail "status $status on a lost display"
-      "$sim" --check "$work/game/session.sim" >/dev/null || fail "the recording does not check out"
+      check_recording >/dev/null || fail "the recording does not check out"
       ;;
   esac
   [[ "$(stored_best)" == "$best" ]] || fail "the file holds $(stored_best), not $best"
