@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "shell/GameWindow.h"
 
@@ -40,12 +41,28 @@ void OnEndingSignal(int signal) {
   errno = savedErrno;
 }
 
-void SetEndingSignalsHandler(void (*handler)(int)) {
+// Sets handler for each ending signal that `nohup` or a shell's background
+// job has not set to be ignored: a program started so keeps ignoring it.
+// Returns the signals it set.
+std::vector<int> HandleEndingSignals(void (*handler)(int)) {
+  std::vector<int> handled;
+  for (const int signal : kEndingSignals) {
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (sigaction(signal, &action, nullptr) == 0) handled.push_back(signal);
+  }
+  return handled;
+}
+
+void SetDefaultAction(int signal) {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (const int signal : kEndingSignals) sigaction(signal, &action, nullptr);
+  sigaction(signal, &action, nullptr);
 }
 
 // The toolkit ends the program with exit() when its connection to the X
@@ -76,7 +93,7 @@ ProgramEnding::ProgramEnding(GameWindow& window) : window_(window) {
     signalSocket = sockets_[0];
     notifier_ = std::make_unique<QSocketNotifier>(sockets_[1], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &ProgramEnding::OnSignal);
-    SetEndingSignalsHandler(&OnEndingSignal);
+    handledSignals_ = HandleEndingSignals(&OnEndingSignal);
   }
   // An X11 session manager asks before it ends the session; the best score
   // is written then, whatever the logout does to the program afterwards.
@@ -89,7 +106,7 @@ ProgramEnding::ProgramEnding(GameWindow& window) : window_(window) {
 ProgramEnding::~ProgramEnding() {
   windowAtExit = nullptr;
   if (notifier_ == nullptr) return;
-  SetEndingSignalsHandler(SIG_DFL);
+  for (const int signal : handledSignals_) SetDefaultAction(signal);
   signalSocket = -1;
   notifier_.reset();
   for (const int socket : sockets_) close(socket);
@@ -111,10 +128,7 @@ void ProgramEnding::OnSignal() {
 
 void EndBySignal(int signal) {
   std::fflush(nullptr);
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);
+  SetDefaultAction(signal);
   sigset_t only{};
   sigemptyset(&only);
   sigaddset(&only, signal);

@@ -6,7 +6,8 @@
 // - SIGTERM (a logout or shutdown), SIGHUP (a closed terminal), SIGINT
 //   (Ctrl+C): the windows close as the game window's close does, then the
 //   program ends killed by that same signal, so that whoever started it
-//   learns why (a shell shows 128 plus its number);
+//   learns why (a shell shows 128 plus its number). One that the program was
+//   started ignoring (nohup, a script's background job) stays ignored;
 // - the toolkit's exit() when the X server goes ("The X11 connection
 //   broke"): the game is closed quietly at exit;
 // - whatever leaves no code of ours to run (SIGKILL, a Wayland compositor
@@ -19,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -52,6 +54,8 @@ class ProgramEnding : public QObject {
   // The handler writes the signal's number into the first socket; the
   // notifier reads it from the second in the event loop.
   std::array<int, 2> sockets_{-1, -1};
+  // The signals whose handler this object set, and gives back at its end.
+  std::vector<int> handledSignals_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::optional<int> endingSignal_;
 };

@@ -76,7 +76,10 @@ start_game() {
   rm -rf "$work/game" && mkdir "$work/game"
   cp "$game" "$work/game/kervandal"
   printf '[Score]\nHiscore=%d\n' "$low_best" >"$work/game/kervandal.ini"
-  (cd "$sheet_dir" && exec "$work/game/kervandal" --record "$work/game/session.sim") \
+  # A script's background job starts with SIGINT ignored, as Ctrl+C must not
+  # reach it; the game, started from a terminal, has it as it comes.
+  (cd "$sheet_dir" && exec env --default-signal=INT "$work/game/kervandal" \
+    --record "$work/game/session.sim") \
     >"$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
