@@ -9,8 +9,10 @@
 // The command line itself is read in shell/CommandLine.cpp; how the program
 // ends is in shell/ProgramEnding.h.
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/qt/Gamepads.h"
@@ -157,13 +160,21 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   return PlayGame(*gameWindow);
 }
 
+// The toolkit's messages while the application object is made, held back:
+// where no display can be had they only say in three ways what
+// FatalWithoutDisplay says in one.
+std::vector<std::pair<QtMsgType, QString>>& HeldMessages() {
+  static std::vector<std::pair<QtMsgType, QString>> messages;
+  return messages;
+}
+
 // Qt gives up with a fatal message, and then aborts, when no display can be
 // had: its platform plugin cannot connect to any. Nothing of the game exists
 // yet, so the program ends there with one line that says why.
 void FatalWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
                          const QString& message) {
   if (type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    HeldMessages().emplace_back(type, message);
     return;
   }
   std::fputs(
@@ -171,6 +182,20 @@ void FatalWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
       "and its server running?)\n",
       stderr);
   std::_Exit(EXIT_FAILURE);
+}
+
+// Hands the held messages to the toolkit's own handler, now that the
+// application object exists.
+void ReleaseHeldMessages(QtMessageHandler toolkitMessages) {
+  qInstallMessageHandler(toolkitMessages);
+  for (const auto& [type, message] : HeldMessages()) {
+    if (toolkitMessages != nullptr) {
+      toolkitMessages(type, QMessageLogContext(), message);
+    } else {
+      qWarning().noquote() << message;
+    }
+  }
+  HeldMessages().clear();
 }
 
 }  // namespace
@@ -185,7 +210,7 @@ int main(int argc, char** argv) {
   kv::LeaveOutJoystickDevicesThatAreNone();
   const QtMessageHandler toolkitMessages = qInstallMessageHandler(&FatalWithoutDisplay);
   QApplication app(argc, argv);
-  qInstallMessageHandler(toolkitMessages);
+  ReleaseHeldMessages(toolkitMessages);
   const GameEnd end = RunGame(commandLine.options);
   if (end.signal) kv::EndBySignal(*end.signal);
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
