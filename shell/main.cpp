@@ -12,7 +12,6 @@
 #include <QDebug>
 #include <QIcon>
 #include <QPixmap>
-#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
