@@ -23,6 +23,12 @@ constexpr std::string_view kDefaultDataBelowHome = ".local/share";
 // Per-user folders are private to their user.
 constexpr mode_t kPrivateFolder = 0700;
 
+// The same folder whether it is written with a final "/" or without.
+fs::path SameFolder(const std::string& folder) {
+  fs::path normal = fs::path(folder).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
 bool Exists(const fs::path& path) {
   std::error_code error;
   return fs::exists(path, error);
@@ -42,12 +48,21 @@ std::string InstalledDataDirectory(const std::string& executablePath) {
   return (fs::path(executablePath).parent_path() / KV_DATA_FROM_BINDIR).lexically_normal().string();
 }
 
-std::string FindTileSheetDirectory(std::string_view fileName, const std::string& workingDirectory,
-                                   const std::string& executablePath) {
-  if (Exists(fs::path(workingDirectory) / fileName)) return workingDirectory;
+Installation InstallationOf(const std::string& executablePath) {
+  std::error_code error;
+  return fs::is_directory(InstalledDataDirectory(executablePath), error) ? Installation::Installed
+                                                                         : Installation::Unpacked;
+}
+
+std::vector<std::string> TileSheetFolders(const std::string& workingDirectory,
+                                          const std::string& executablePath) {
+  std::vector<std::string> folders{workingDirectory};
   const std::string installed = InstalledDataDirectory(executablePath);
-  if (Exists(fs::path(installed) / fileName)) return installed;
-  return workingDirectory;
+  // Started from the data folder itself, the game looks there once.
+  if (SameFolder(installed) != SameFolder(workingDirectory)) {
+    folders.push_back(installed);
+  }
+  return folders;
 }
 
 UserFolders UserFoldersFromEnvironment() {
@@ -65,15 +80,22 @@ std::string UserDataDirectory(const UserFolders& folders) {
   return (fs::path(folders.home) / kDefaultDataBelowHome).string();
 }
 
-std::string ChooseScoreFile(const std::string& besideExecutable, const UserFolders& folders,
-                            const FolderWritable& writable) {
+std::optional<std::string> ChooseScoreFile(const std::string& besideExecutable,
+                                           Installation installation, const UserFolders& folders,
+                                           const FolderWritable& writable) {
   const fs::path beside(besideExecutable);
-  if (Exists(beside) || writable(beside.parent_path().string())) return besideExecutable;
+  if (installation == Installation::Unpacked &&
+      (Exists(beside) || writable(beside.parent_path().string()))) {
+    return besideExecutable;
+  }
   const std::string dataDirectory = UserDataDirectory(folders);
-  // Without any home the write beside the executable fails, and its error box
-  // tells the player where the score could not be kept.
-  if (dataDirectory.empty()) return besideExecutable;
-  return (fs::path(dataDirectory) / kUserDataFolder / beside.filename()).string();
+  if (!dataDirectory.empty()) {
+    return (fs::path(dataDirectory) / kUserDataFolder / beside.filename()).string();
+  }
+  // Without any home the write beside an unpacked game's executable fails,
+  // and its error box tells the player where the score could not be kept.
+  if (installation == Installation::Unpacked) return besideExecutable;
+  return std::nullopt;
 }
 
 void CreateFoldersAbove(const std::string& file) {

@@ -5,8 +5,10 @@
 // that every layout can be tried without installing anything.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -21,12 +23,16 @@ bool IsFolderWritable(const std::string& folder);
 // folder, so that an install moved as a whole still finds its data.
 std::string InstalledDataDirectory(const std::string& executablePath);
 
-// The folder that holds the tile sheet `fileName`: the working directory when
-// the file is there (a sheet placed there wins), else the installed data
-// folder when it is there. When neither holds it, the working directory, so
-// that the load's error names the file a player can put in place.
-std::string FindTileSheetDirectory(std::string_view fileName, const std::string& workingDirectory,
-                                   const std::string& executablePath);
+// Whether an executable is an installed game's: its installed data folder
+// exists. A build folder or an unpacked copy has none there.
+enum class Installation { Unpacked, Installed };
+Installation InstallationOf(const std::string& executablePath);
+
+// The folders where the tile sheet is looked for, in order: the
+// working directory (a sheet placed there wins), then the installed data
+// folder. Each folder once.
+std::vector<std::string> TileSheetFolders(const std::string& workingDirectory,
+                                          const std::string& executablePath);
 
 // What the environment says about the user's own folders; empty when unset.
 struct UserFolders {
@@ -41,12 +47,16 @@ UserFolders UserFoldersFromEnvironment();
 // home/.local/share. Empty when neither is usable.
 std::string UserDataDirectory(const UserFolders& folders);
 
-// The score file to read and to write: `besideExecutable` when that file
-// exists or its folder is writable (a portable copy or a build folder);
-// otherwise a file of the same name in the "kervandal" folder of the user's
-// data folder, which an upgrade of a system-wide install leaves alone.
-std::string ChooseScoreFile(const std::string& besideExecutable, const UserFolders& folders,
-                            const FolderWritable& writable);
+// The score file to read and to write. An installed game keeps it only in
+// the "kervandal" folder of the user's data folder, under the name of
+// `besideExecutable`, whoever runs it: a file beside a system's executable
+// would be shared by every user and owned by none of the packages. None when
+// the user has no data folder at all. An unpacked game (a portable copy, a
+// build folder) keeps it at `besideExecutable` when that file exists or its
+// folder is writable, else in the user's data folder as an installed one.
+std::optional<std::string> ChooseScoreFile(const std::string& besideExecutable,
+                                           Installation installation, const UserFolders& folders,
+                                           const FolderWritable& writable);
 
 // Creates the missing folders above `file`, readable by the user only as the
 // XDG base directory rules ask. Throws WriteError naming the file when one of

@@ -22,9 +22,22 @@ Rect CellOf(TileCode code) {
 
 std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
 
+std::vector<std::string> TileSheetPlaces() {
+  std::vector<std::string> places;
+  for (const std::string& folder :
+       TileSheetFolders(std::filesystem::current_path().string(), ExecutablePath())) {
+    places.push_back(TileSheetPath(folder));
+  }
+  return places;
+}
+
 std::string FindTileSheet() {
-  return TileSheetPath(FindTileSheetDirectory(
-      kTileSheetName, std::filesystem::current_path().string(), ExecutablePath()));
+  const std::vector<std::string> places = TileSheetPlaces();
+  for (const std::string& place : places) {
+    std::error_code error;
+    if (std::filesystem::exists(place, error)) return place;
+  }
+  return places.front();
 }
 
 Image FitTileSheet(const Image& picture) {

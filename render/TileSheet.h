@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/GameState.h"
 #include "platform/Image.h"
@@ -17,8 +18,12 @@ constexpr const char* kTileSheetName = "Dax_K.bmp";
 // "/"), then "Dax_K.bmp".
 std::string TileSheetPath(const std::string& directory);
 
-// Where the running program finds its sheet: in the folder that
-// FindTileSheetDirectory picks for the working directory and this executable.
+// Where the running program looks for its sheet, in order: the sheet's path
+// in each of TileSheetFolders for the working directory and this executable.
+std::vector<std::string> TileSheetPlaces();
+
+// Where the running program finds its sheet: the first of TileSheetPlaces
+// that exists, else the first of them, whose load then fails.
 std::string FindTileSheet();
 
 // The 256 x 256 sheet made from a picture of any size: its top-left part, and

@@ -11,10 +11,20 @@
 #include "game/Terrain.h"
 #include "game/Tick.h"
 #include "platform/Bmp.h"
+#include "platform/Errors.h"
 #include "platform/FileLocations.h"
 #include "session/StateJson.h"
 
 namespace kv {
+
+namespace {
+
+// A new best score goes to disk at most once in this many ticks (a second at
+// the window's 20 ms): a round that raises it stage after stage writes no
+// more often, and a new best waits no longer.
+constexpr std::int64_t kTicksBetweenWrites = 50;
+
+}  // namespace
 
 GameSession::GameSession(SessionSetup setup, SessionHost& host)
     : setup_(std::move(setup)), host_(host) {}
@@ -32,11 +42,24 @@ void GameSession::CreationSteps() {
   host_.ApplyLayout();
   state_.playing = false;
   LoadHiscore();
-  pictures_.AdoptTileSheet(LoadBmp(setup_.tileSheet));
+  pictures_.AdoptTileSheet(LoadTileSheet());
   pictures_.BuildTileMask();
   BuildTerrain(state_);
   pictures_.CreateBackground(state_.grid);
   pictures_.CreateFrame();
+}
+
+Image GameSession::LoadTileSheet() const {
+  try {
+    return LoadBmp(setup_.tileSheet);
+  } catch (const FileOpenError& error) {
+    if (setup_.tileSheetMissingFrom.empty()) throw;
+    std::string message = error.what();
+    for (const std::string& place : setup_.tileSheetMissingFrom) {
+      message += "; not at \"" + place + "\" either";
+    }
+    throw FileOpenError(message);
+  }
 }
 
 void GameSession::LoadHiscore() {
@@ -45,6 +68,7 @@ void GameSession::LoadHiscore() {
   } else {
     state_.hiscore = setup_.startingHiscore;
   }
+  storedHiscore_ = state_.hiscore;
 }
 
 void GameSession::Record(std::unique_ptr<RecordSink> sink) {
@@ -95,6 +119,7 @@ void GameSession::Tick() {
     ++ticks_;
   });
   ticking_ = false;
+  SaveNewHiscoreWhenDue();
   // After the tick has ended, so that ticks go on behind the error box of a
   // failed write.
   ToRecorder([](SessionRecorder& recorder) { recorder.Tick(); });
@@ -112,10 +137,31 @@ void GameSession::Start() {
   ToRecorder([](SessionRecorder& recorder) { recorder.Start(); });
 }
 
-void GameSession::SaveHiscore() const {
+void GameSession::SaveHiscore() {
   const std::string& scoreFile = setup_.scoreFile.value();
   if (setup_.scoreFolders == MissingFolders::Create) CreateFoldersAbove(scoreFile);
   kv::SaveHiscore(state_, scoreFile);
+  storedHiscore_ = state_.hiscore;
+}
+
+void GameSession::SaveNewHiscore() {
+  // Before creation has read the file, or once the close has written it,
+  // there is nothing new to write.
+  if (!setup_.scoreFile || !created_ || closed_ || state_.hiscore == storedHiscore_) return;
+  try {
+    SaveHiscore();
+    lastWriteTick_ = ticks_;
+  } catch (const std::exception&) {
+    // The close writes it again and shows what went wrong; an error box in
+    // the middle of a round would only cost the player the round.
+    playWritesFailed_ = true;
+  }
+}
+
+void GameSession::SaveNewHiscoreWhenDue() {
+  if (setup_.bestScoreWrites != BestScoreWrites::AsReached || playWritesFailed_) return;
+  if (lastWriteTick_ && ticks_ - *lastWriteTick_ < kTicksBetweenWrites) return;
+  SaveNewHiscore();
 }
 
 Outcome GameSession::Run(const std::function<void()>& steps) {

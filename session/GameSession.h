@@ -58,7 +58,11 @@ class GameSession final : public GameHost {
 
   // Writes the best score to the score file now. Throws WriteError; there
   // must be a score file.
-  void SaveHiscore() const;
+  void SaveHiscore();
+  // Writes a best score that the score file does not hold yet, if there is a
+  // score file and the game has started; a failure is left for the close to
+  // report. For a request to save that comes from outside the game.
+  void SaveNewHiscore();
 
   // Fills the whole surface, which shows this until the first tick.
   void ClearSurface(Rgb ground) { surface_.Fill(ground); }
@@ -100,6 +104,10 @@ class GameSession final : public GameHost {
  private:
   void CreationSteps();
   void LoadHiscore();
+  Image LoadTileSheet() const;
+  // After a tick: writes a new best score when the setup asks for writes as
+  // it is reached and the last write is long enough ago.
+  void SaveNewHiscoreWhenDue();
   void ShowCaption(CaptionId id, std::string& shown, const std::string& text);
   // Runs a handler's steps; an error that leaves them goes to the host.
   Outcome Run(const std::function<void()>& steps);
@@ -119,6 +127,12 @@ class GameSession final : public GameHost {
   bool ticking_ = false;
   std::int64_t ticks_ = 0;
   std::int64_t beeps_ = 0;
+  // The best score as the score file holds it, as far as the session knows.
+  std::int32_t storedHiscore_ = 0;
+  // The tick of the last write during play, if any.
+  std::optional<std::int64_t> lastWriteTick_;
+  // A write during play failed: the rest wait for the close, which reports it.
+  bool playWritesFailed_ = false;
 };
 
 }  // namespace kv

@@ -2,14 +2,11 @@
 #include "session/RecordingFile.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 #include "platform/Errors.h"
@@ -28,36 +25,6 @@ std::string FullPath(const std::string& path) {
   const std::filesystem::path full = std::filesystem::absolute(path, error);
   return error ? path : full.lexically_normal().string();
 }
-
-// Holds back the SIGPIPE that a write to a pipe without a reader raises, which
-// would end the program, and takes it away again, so that the write fails with
-// EPIPE instead. The signal goes to the writing thread, which blocks it here.
-class SigpipeHeld {
- public:
-  SigpipeHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    sigset_t pending;
-    sigpending(&pending);
-    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
-  }
-  SigpipeHeld(const SigpipeHeld&) = delete;
-  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-  ~SigpipeHeld() {
-    if (!pendingBefore_) {
-      const timespec now{};
-      while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-
- private:
-  sigset_t pipe_{};
-  sigset_t previous_{};
-  bool pendingBefore_ = false;
-};
 
 std::string Reason(int error) {
   // Said plainly: "No such device or address" would not tell the player why.
@@ -95,7 +62,6 @@ void RecordingFile::Flush() {
 }
 
 void RecordingFile::WriteOut() {
-  const SigpipeHeld held;
   std::size_t done = 0;
   while (done < unwritten_.size()) {
     const ssize_t wrote = write(fd_, unwritten_.data() + done, unwritten_.size() - done);

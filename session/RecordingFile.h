@@ -7,8 +7,9 @@
 //
 // Writing can neither kill nor block the game: the file is opened and written
 // without waiting, so a named pipe that nobody reads is an error at once, a
-// pipe whose reader has gone is a write error (no SIGPIPE ends the program),
-// and what a slow reader has not taken yet waits in memory, up to a limit.
+// pipe whose reader has gone is a write error (the game ignores SIGPIPE, see
+// shell/ProgramEnding.h, so EPIPE is what a write sees), and what a slow
+// reader has not taken yet waits in memory, up to a limit.
 
 #include <sys/types.h>
 

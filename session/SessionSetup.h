@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
 // What a save does when the score file's folder is missing.
 enum class MissingFolders { Fail, Create };
+
+// When a new best score reaches the score file: only at the close, or also
+// during play, soon after it is reached.
+enum class BestScoreWrites { AtClose, AsReached };
 
 struct SessionSetup {
   // The sheet's full path; a load error names the file by it.
@@ -23,6 +28,13 @@ struct SessionSetup {
   // The game makes the player's data folder on its first close; a folder
   // named on a command line or by a test must already be there.
   MissingFolders scoreFolders = MissingFolders::Fail;
+  // The game writes a new best as it is reached, so that whatever ends the
+  // program afterwards (a signal, a lost display) cannot take it away; a
+  // script or a test writes it when it says so.
+  BestScoreWrites bestScoreWrites = BestScoreWrites::AtClose;
+  // The other places where the sheet was looked for and is not; a load
+  // error names them too, so the player learns every place that would do.
+  std::vector<std::string> tileSheetMissingFrom;
 };
 
 }  // namespace kv

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "session/CloseAtExit.h"
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
@@ -70,6 +69,13 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // close or the replay has failed: the program then ends with that status.
   int ExitStatus() const;
 
+  // The close of a program that ends without its windows: the recording
+  // finished and the best score saved, nothing shown. Returns what went
+  // wrong, if anything.
+  std::optional<std::string> CloseQuietly() { return session_.CloseQuietly(); }
+  // Writes a best score that the score file does not hold yet.
+  void SaveNewHiscore() { session_.SaveNewHiscore(); }
+
  protected:
   // Handlers. The game's own run inside the session, which shows their errors.
   void OnActivated();
@@ -110,8 +116,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   QRegion Uncovered(const kv::Rect& area) const;
 
   kv::GameSession session_;
-  // The best score is saved even when the toolkit ends the program itself.
-  kv::CloseAtExit closeAtExit_{session_};
   std::optional<kv::ReplayPlayer> player_;
   bool replayFailed_ = false;
   kv::Bell& bell_;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ProgramFiles.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "game/ScoreFile.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileLocations.h"
@@ -12,9 +16,16 @@ SessionSetup ProgramFiles() {
   SessionSetup setup;
   const std::string executable = ExecutablePath();
   setup.tileSheet = FindTileSheet();
-  setup.scoreFile =
-      ChooseScoreFile(ScoreFilePath(executable), UserFoldersFromEnvironment(), IsFolderWritable);
+  std::error_code error;
+  if (!std::filesystem::exists(setup.tileSheet, error)) {
+    for (const std::string& place : TileSheetPlaces()) {
+      if (place != setup.tileSheet) setup.tileSheetMissingFrom.push_back(place);
+    }
+  }
+  setup.scoreFile = ChooseScoreFile(ScoreFilePath(executable), InstallationOf(executable),
+                                    UserFoldersFromEnvironment(), IsFolderWritable);
   setup.scoreFolders = MissingFolders::Create;
+  setup.bestScoreWrites = BestScoreWrites::AsReached;
   return setup;
 }
 

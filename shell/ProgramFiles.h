@@ -7,9 +7,11 @@
 namespace kv {
 
 // The program's own places: the tile sheet in the current working directory,
-// else in the installed data folder; the score file beside the executable
-// when it is there or that folder is writable, else in the player's XDG data
-// folder. Decided once, so reading and writing use the same file.
+// else in the installed data folder; the score file in the player's XDG data
+// folder for an installed game, and for an unpacked one beside the
+// executable when it is there or that folder is writable. Decided once, so
+// reading and writing use the same file; a new best is written as it is
+// reached.
 SessionSetup ProgramFiles();
 
 }  // namespace kv

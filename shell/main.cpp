@@ -6,17 +6,21 @@
 //
 // Without options the game runs as it always has. --record writes the session
 // as a kervandal-sim script as it goes; --replay plays such a recording back.
-// The command line itself is read in shell/CommandLine.cpp.
+// The command line itself is read in shell/CommandLine.cpp; how the program
+// ends is in shell/ProgramEnding.h.
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QPixmap>
-#include <csignal>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/DetectableAutoRepeat.h"
 #include "platform/qt/Gamepads.h"
@@ -31,6 +35,7 @@
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/ProgramEnding.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ResourcePicture.h"
 #include "shell/TitleScreen.h"
@@ -46,78 +51,150 @@ kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
   return files;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Whether the toolkit talks to a Wayland compositor natively.
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+#endif
 
-// Everything of the game, from its first window to its last: run with the
-// application object made, and all of it gone when this returns, the best
-// score saved and the recording finished. Returns the program's status.
-int RunGame(const kv::LaunchOptions& options) {
-  // Keys act on their release, so a held key must not send releases of its
-  // own: on X11 the server is asked to stop sending them.
-  const kv::DetectableAutoRepeat autoRepeat;
+// How RunGame ended: the program's status, and the signal that ended it, if
+// one did.
+struct GameEnd {
+  int status = EXIT_SUCCESS;
+  std::optional<int> signal;
+};
+
+// The application's name, fonts, icon and language, which every window takes
+// when it is made.
+void SetUpApplication() {
   // Only the name: a display name would be appended to every window title.
   QApplication::setApplicationName(QString::fromUtf8(kv::kApplicationTitle));
   // Lets Wayland desktops match the window with its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kervandal.kervandal"));
   kv::InstallFontSubstitutes();
-  // The texts follow the player's preferred language. Windows take their texts
-  // when they are made, so this comes first.
-  const kv::Translations translations(kv::PreferredLanguage());
   // Every window uses the game's face; as the program's default it also keeps
   // the toolkit from loading a second face for the controls that set none.
   QApplication::setFont(kv::GameFont(-12));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(kv::ResourcePicture(QStringLiteral(":/pictures/icon.bmp")))));
-  // A recording is read as it plays, so that a long one starts at once. Its
-  // start is read before any window opens, so that a file that is no
-  // recording ends the program after its error box and nothing else.
+}
+
+// A recording is read as it plays, so that a long one starts at once. Its
+// start is read before any window opens, so that a file that is no recording
+// ends the program after its error box and nothing else: then this shows the
+// box and gives no player.
+std::optional<kv::ReplayPlayer> OpenReplay(const std::string& path) {
+  std::optional<kv::ScriptError> error;
   std::optional<kv::ReplayPlayer> replay;
-  if (options.replay) {
-    std::optional<kv::ScriptError> error;
-    if (std::unique_ptr<std::istream> file = kv::OpenScriptFile(*options.replay, error)) {
-      replay.emplace(
-          std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
-      error = replay->Error();
-    }
-    if (error) {
-      kv::ShowErrorBox(kv::Describe(*error));
-      return EXIT_FAILURE;
-    }
+  if (std::unique_ptr<std::istream> file = kv::OpenScriptFile(path, error)) {
+    replay.emplace(std::make_unique<kv::ScriptReader>(std::move(file), kv::PartialLine::Withhold));
+    error = replay->Error();
+  }
+  if (!error) return replay;
+  kv::ShowErrorBox(kv::Describe(*error));
+  return std::nullopt;
+}
+
+// The three secondary windows, children of the game window so that the
+// desktop keeps them above it: a Wayland compositor honours no stay-on-top
+// request, only that relation. They go before it, each leaving its parent.
+struct SecondaryWindowSet {
+  explicit SecondaryWindowSet(kv::GameWindow& gameWindow)
+      : titleScreen(std::make_unique<kv::TitleScreen>(&gameWindow)),
+        helpWindow(std::make_unique<kv::HelpWindow>(&gameWindow)),
+        aboutWindow(std::make_unique<kv::AboutWindow>(&gameWindow)) {
+    // Handed over once all exist; nothing opens them before the event loop
+    // turns.
+    titleScreen->SetHelpWindow(helpWindow.get());
+    gameWindow.SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get()});
   }
 
+  std::unique_ptr<kv::TitleScreen> titleScreen;
+  std::unique_ptr<kv::HelpWindow> helpWindow;
+  std::unique_ptr<kv::AboutWindow> aboutWindow;
+};
+
+// The game from its window's showing to the end of the event loop.
+GameEnd PlayGame(kv::GameWindow& gameWindow) {
+  // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
+  // game is played with the keys alone.
+  kv::Gamepads gamepads;
+  gameWindow.UseGamepads(gamepads);
+  const kv::ProgramEnding ending(gameWindow);
+  // Shown before the other three are made, which takes longer than making
+  // the game window itself: the player sees the game sooner.
+  gameWindow.show();
+  const SecondaryWindowSet secondaryWindows(gameWindow);
+  // Without a window manager a shown window is never activated by itself, and
+  // its first activation is what opens the title screen.
+  gameWindow.activateWindow();
+  const int loopStatus = QApplication::exec();
+  const int windowStatus = gameWindow.ExitStatus();
+  return {windowStatus != EXIT_SUCCESS ? windowStatus : loopStatus, ending.EndingSignal()};
+}
+
+// Everything of the game, from its first window to its last: run with the
+// application object made, and all of it gone when this returns, the best
+// score saved and the recording finished.
+GameEnd RunGame(const kv::LaunchOptions& options) {
+  // Keys act on their release, so a held key must not send releases of its
+  // own: on X11 the server is asked to stop sending them.
+  const kv::DetectableAutoRepeat autoRepeat;
+  SetUpApplication();
+  // The texts follow the player's preferred language. Windows take their texts
+  // when they are made, so this comes first.
+  const kv::Translations translations(kv::PreferredLanguage());
+  std::optional<kv::ReplayPlayer> replay;
+  if (options.replay) {
+    replay = OpenReplay(*options.replay);
+    if (!replay) return {EXIT_FAILURE, std::nullopt};
+  }
   // The game window is created first and is the main window. If its creation
   // failed, the error box has been shown; the program ends there and leaves
   // the score file as it was.
   kv::SystemBell bell;
   const auto gameWindow = std::make_unique<kv::GameWindow>(GameFiles(options), bell);
-  if (gameWindow->ExitStatus() != EXIT_SUCCESS) return gameWindow->ExitStatus();
+  if (gameWindow->ExitStatus() != EXIT_SUCCESS) return {gameWindow->ExitStatus(), std::nullopt};
   if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (replay) gameWindow->Replay(std::move(*replay));
-  // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
-  // game is played with the keys alone.
-  kv::Gamepads gamepads;
-  gameWindow->UseGamepads(gamepads);
-  // Shown before the other three are made, which takes longer than making
-  // the game window itself: the player sees the game sooner. Nothing opens
-  // them before the event loop turns, and by then all of them exist.
-  gameWindow->show();
-  // The game window is their parent, so the desktop keeps them above it: a
-  // Wayland compositor honours no stay-on-top request, only that relation.
-  // They go before it at the end of main, each leaving its parent as it goes.
-  const auto titleScreen = std::make_unique<kv::TitleScreen>(gameWindow.get());
-  const auto helpWindow = std::make_unique<kv::HelpWindow>(gameWindow.get());
-  const auto aboutWindow = std::make_unique<kv::AboutWindow>(gameWindow.get());
-  // Handed over once all exist; they live until the end of main, past the
-  // event loop that opens them.
-  titleScreen->SetHelpWindow(helpWindow.get());
-  gameWindow->SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get()});
+  return PlayGame(*gameWindow);
+}
 
-  // Without a window manager a shown window is never activated by itself, and
-  // its first activation is what opens the title screen.
-  gameWindow->activateWindow();
-  const int loopStatus = QApplication::exec();
-  return gameWindow->ExitStatus() != EXIT_SUCCESS ? gameWindow->ExitStatus() : loopStatus;
+// The toolkit's messages while the application object is made, held back:
+// where no display can be had they only say in three ways what
+// FatalWithoutDisplay says in one.
+std::vector<std::pair<QtMsgType, QString>>& HeldMessages() {
+  static std::vector<std::pair<QtMsgType, QString>> messages;
+  return messages;
+}
+
+// Qt gives up with a fatal message, and then aborts, when no display can be
+// had: its platform plugin cannot connect to any. Nothing of the game exists
+// yet, so the program ends there with one line that says why.
+void FatalWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
+                         const QString& message) {
+  if (type != QtFatalMsg) {
+    HeldMessages().emplace_back(type, message);
+    return;
+  }
+  std::fputs(
+      "kervandal: no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set, "
+      "and its server running?)\n",
+      stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Hands the held messages to the toolkit's own handler, now that the
+// application object exists.
+void ReleaseHeldMessages(QtMessageHandler toolkitMessages) {
+  qInstallMessageHandler(toolkitMessages);
+  for (const auto& [type, message] : HeldMessages()) {
+    if (toolkitMessages != nullptr) {
+      toolkitMessages(type, QMessageLogContext(), message);
+    } else {
+      qWarning().noquote() << message;
+    }
+  }
+  HeldMessages().clear();
 }
 
 }  // namespace
@@ -127,13 +204,15 @@ int main(int argc, char** argv) {
   // --version and a mistake are answered from a text console too.
   const kv::CommandLine commandLine = kv::ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
-  // A write to a pipe or socket whose reader has gone (a recording's, or the
-  // display connection's once the server has died) fails instead of ending
-  // the program unsaved; the toolkit then ends it through exit(), which still
-  // saves the best score.
-  std::signal(SIGPIPE, SIG_IGN);
+  kv::IgnoreBrokenPipes();
+  // While the program is still one thread, before the toolkit starts any.
+  kv::LeaveOutJoystickDevicesThatAreNone();
+  const QtMessageHandler toolkitMessages = qInstallMessageHandler(&FatalWithoutDisplay);
   QApplication app(argc, argv);
-  const int status = RunGame(commandLine.options);
+  ReleaseHeldMessages(toolkitMessages);
+  const GameEnd end = RunGame(commandLine.options);
+  if (end.signal) kv::EndBySignal(*end.signal);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
   // Qt 6.4's Wayland connection, torn down with the application object, now
   // and then never finishes: it waits for its event thread, which waits in
   // wl_display_read_events for another reader of the connection that never
@@ -143,7 +222,8 @@ int main(int argc, char** argv) {
   // of a client whose connection closes.
   if (OnWayland()) {
     std::fflush(nullptr);
-    std::_Exit(status);
+    std::_Exit(end.status);
   }
-  return status;
+#endif
+  return end.status;
 }

@@ -2,9 +2,15 @@
 #include "platform/qt/Gamepads.h"
 
 #include <SDL.h>
+#include <linux/major.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/qt/StickAxis.h"
@@ -60,7 +66,37 @@ struct Controller {
   StickAxis along;
 };
 
+constexpr const char* kJoystickDevices = "SDL_JOYSTICK_DEVICE";
+
+// Asks the file system only, without opening the file.
+bool IsInputDevice(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) &&
+         major(info.st_rdev) == INPUT_MAJOR;
+}
+
 }  // namespace
+
+void LeaveOutJoystickDevicesThatAreNone() {
+  const char* named = std::getenv(kJoystickDevices);
+  if (named == nullptr) return;
+  std::string kept;
+  std::string_view rest(named);
+  for (bool more = true; more;) {
+    const std::size_t colon = rest.find(':');
+    more = colon != std::string_view::npos;
+    const std::string path(rest.substr(0, colon));
+    if (more) rest.remove_prefix(colon + 1);
+    if (!IsInputDevice(path)) continue;
+    if (!kept.empty()) kept += ':';
+    kept += path;
+  }
+  if (kept.empty()) {
+    unsetenv(kJoystickDevices);
+  } else {
+    setenv(kJoystickDevices, kept.c_str(), 1);
+  }
+}
 
 class Gamepads::Controllers {
  public:

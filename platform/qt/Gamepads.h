@@ -34,6 +34,15 @@ enum class PadButton {
   RightShoulder,
 };
 
+// SDL opens every file that SDL_JOYSTICK_DEVICE names (a list separated by
+// ":") as it starts, and open() of a named pipe nobody writes to, or of any
+// other file that blocks, would hold up the program before its window ever
+// shows. This leaves out of the variable whatever is no input device (the
+// only kind SDL reads pads from), and removes it when nothing is left. It
+// changes the environment, so it runs before the program starts any thread,
+// and before the first Gamepads.
+void LeaveOutJoystickDevicesThatAreNone();
+
 // One for the program: SDL's event queue is shared by the whole process, and
 // each object would take the others' releases.
 class Gamepads {

@@ -7,6 +7,10 @@
 # a round must run, closing the window through the window manager must end the
 # program with status 0, and the best score must land in that user's XDG data
 # folder. A second run over a freshly unpacked package must find it again.
+# Before those the game runs once as root, whose score lands in root's data
+# folder as well; a stray score file that such a run left beside the program
+# in older releases is then passed over, and no run changes a file or folder
+# of the package.
 #
 #   PackageTest.sh SOURCE_DIR PACKAGE_BUILD_DIR
 #
@@ -35,17 +39,26 @@ visible_windows() { xdotool search --onlyvisible --name '^Kervandal$' 2>/dev/nul
 window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
 no_error_box() { ! xdotool search --onlyvisible --name '^Dax_K$' >/dev/null 2>&1; }
 
-# Starts the unpacked game as nobody, from a folder without a tile sheet.
+# Starts the unpacked game as nobody (or as root, given "root"), from a folder
+# without a tile sheet.
 start_game() {
+  local as=(setpriv --reuid=nobody --regid=nogroup --clear-groups) home=$scratch/home
+  if [[ ${1:-} == root ]]; then
+    as=()
+    home=$scratch/roothome
+  fi
   (
     cd "$scratch/elsewhere"
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env -i HOME="$scratch/home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+    exec "${as[@]}" \
+      env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
       XAUTHORITY="$scratch/Xauthority" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \
       timeout 120 "$scratch/root/usr/games/kervandal"
   ) >>"$scratch/game.log" 2>&1 &
   game_pid=$!
 }
+
+# Every file and folder of the unpacked package with its size, mode and time.
+package_tree() { (cd "$scratch/root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 
 # The title screen opens over the game window and takes the focus; GAME, at
 # the left of its bottom bar, closes it. Prints the game window.
@@ -100,16 +113,30 @@ in_x() {
   trap 'kill "$wm_pid" 2>/dev/null || true' EXIT
   wait_for wmctrl -m || fail "openbox did not start"
 
+  local window
+  # Root, who may write beside the program, keeps the score in root's own
+  # data folder all the same.
+  local tree root_ini="$scratch/roothome/.local/share/kervandal/kervandal.ini"
+  tree=$(package_tree)
+  start_game root
+  window=$(pass_title_screen)
+  close_and_check_status "$window"
+  grep -qx 'Hiscore=0' "$root_ini" || fail "root's score is not in root's data folder"
+  [[ "$(package_tree)" == "$tree" ]] || fail "root's run changed the package's folders"
+
+  # A score file left beside the program by an older release run as root.
+  printf '[Score]\nHiscore=999\n' >"$scratch/root/usr/games/kervandal.ini"
+  tree=$(package_tree)
   local ini="$scratch/home/.local/share/kervandal/kervandal.ini"
   start_game
-  local window
   window=$(pass_title_screen)
   play_a_round "$window"
   close_and_check_status "$window"
   [[ -f $ini ]] || fail "no score file in the player's data folder"
   grep -qx 'Hiscore=0' "$ini" || fail "unexpected score file: $(cat "$ini")"
   [[ $(stat -c %U "$ini") == nobody ]] || fail "the score file does not belong to the player"
-  [[ ! -e $scratch/root/usr/games/kervandal.ini ]] || fail "a score file beside the program"
+  [[ "$(package_tree)" == "$tree" ]] || fail "the player's run changed the package's folders"
+  rm "$scratch/root/usr/games/kervandal.ini"
 
   # A best score from earlier runs survives the package unpacked over it again
   # and is read back: the close writes it unchanged.
@@ -143,7 +170,7 @@ lintian --fail-on error "$deb" || fail "lintian found errors"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
-mkdir "$scratch/root" "$scratch/home" "$scratch/elsewhere" "$scratch/fb"
+mkdir "$scratch/root" "$scratch/home" "$scratch/roothome" "$scratch/elsewhere" "$scratch/fb"
 chown nobody:nogroup "$scratch/home" "$scratch/elsewhere"
 dpkg-deb -x "$deb" "$scratch/root"
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/FileLocations.h"
@@ -36,62 +37,48 @@ TEST(InstalledDataDirectory, MovesWithTheWholeInstall) {
   EXPECT_EQ(fs::path(InstalledDataDirectory((bin / "kervandal").string())), data);
 }
 
-// ---- The tile sheet ----
+// ---- Installed or not, and the tile sheet ----
 
-enum class SheetIn { Nowhere, WorkingDirectory, Installed, Both };
-enum class Found { WorkingDirectory, Installed };
+// An executable in a fresh folder: the look-ups only read its path.
+using InstallLayout = test::IniFolder;
 
-struct SheetCase {
-  SheetIn sheet;
-  Found expected;
-  friend void PrintTo(const SheetCase& c, std::ostream* out) {
-    constexpr const char* kNames[] = {"nowhere", "working directory", "installed", "both"};
-    *out << "sheet " << kNames[static_cast<int>(c.sheet)];
-  }
-};
-
-// A working directory and an install in a fresh folder: the executable's
-// file itself need not exist, the look-up only reads its path.
-class TileSheetLookup : public test::IniFolder, public ::testing::WithParamInterface<SheetCase> {
- protected:
-  void PlaceSheet(const fs::path& folder) {
-    fs::create_directories(folder);
-    std::ofstream(folder / "Dax_K.bmp") << "BM";
-  }
-};
-
-TEST_P(TileSheetLookup, PrefersTheWorkingDirectoryThenTheInstall) {
-  const std::string working = (folder_ / "elsewhere").string();
+TEST_F(InstallLayout, AnExecutableIsInstalledWhenItsDataFolderIsThere) {
   const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
-  const std::string installed = InstalledDataDirectory(executable);
-  fs::create_directories(working);
-  const SheetIn sheet = GetParam().sheet;
-  if (sheet == SheetIn::WorkingDirectory || sheet == SheetIn::Both) PlaceSheet(working);
-  if (sheet == SheetIn::Installed || sheet == SheetIn::Both) PlaceSheet(installed);
-
-  const std::string expected = GetParam().expected == Found::Installed ? installed : working;
-  EXPECT_EQ(FindTileSheetDirectory("Dax_K.bmp", working, executable), expected);
+  // A build folder or an unpacked copy: the program and nothing below it.
+  fs::create_directories(folder_ / "install" / "bin");
+  EXPECT_EQ(InstallationOf(executable), Installation::Unpacked);
+  // A stray file where the data folder goes makes no install either.
+  fs::create_directories(fs::path(InstalledDataDirectory(executable)).parent_path());
+  std::ofstream(InstalledDataDirectory(executable)) << "not a folder";
+  EXPECT_EQ(InstallationOf(executable), Installation::Unpacked);
+  fs::remove(InstalledDataDirectory(executable));
+  fs::create_directories(InstalledDataDirectory(executable));
+  EXPECT_EQ(InstallationOf(executable), Installation::Installed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, TileSheetLookup,
-    ::testing::Values(SheetCase{SheetIn::WorkingDirectory, Found::WorkingDirectory},
-                      SheetCase{SheetIn::Both, Found::WorkingDirectory},
-                      SheetCase{SheetIn::Installed, Found::Installed},
-                      // The error then names the file a player can put in place.
-                      SheetCase{SheetIn::Nowhere, Found::WorkingDirectory}));
+TEST_F(InstallLayout, TheSheetIsLookedForInTheWorkingDirectoryThenTheInstall) {
+  const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
+  const std::string working = (folder_ / "elsewhere").string();
+  const std::string installed = InstalledDataDirectory(executable);
+  EXPECT_EQ(TileSheetFolders(working, executable), (std::vector<std::string>{working, installed}));
+  // Started from the data folder itself, written either way, it is one place.
+  EXPECT_EQ(TileSheetFolders(installed, executable), std::vector<std::string>{installed});
+  EXPECT_EQ(TileSheetFolders(installed + "/", executable).size(), 1u);
+}
 
 // ---- The score file ----
 
 enum class Beside { Missing, Exists };
+enum class Install { Unpacked, Installed };
 enum class Folder { ReadOnly, Writable };
 enum class UserFile { Missing, Exists };
 enum class DataHome { Unset, Set, Relative };
 enum class Home { Known, Unknown };
-enum class Chosen { Beside, DataHome, HomeDefault };
+enum class Chosen { Beside, DataHome, HomeDefault, None };
 
 struct ScoreCase {
   const char* name;
+  Install install;
   Beside beside;
   Folder folder;
   UserFile userFile;
@@ -137,39 +124,62 @@ TEST_P(ScoreFileLookup, KeepsTheScoreBesideTheProgramOrInTheUsersDataFolder) {
     return c.folder == Folder::Writable && fs::path(folder) == bin_;
   };
 
-  const std::string chosen =
-      ChooseScoreFile(beside.string(), UserFolders{dataHome, home.string()}, writable);
+  const Installation installation =
+      c.install == Install::Installed ? Installation::Installed : Installation::Unpacked;
+  const std::optional<std::string> chosen = ChooseScoreFile(
+      beside.string(), installation, UserFolders{dataHome, home.string()}, writable);
 
+  if (c.expected == Chosen::None) {
+    EXPECT_EQ(chosen, std::nullopt);
+    return;
+  }
+  ASSERT_TRUE(chosen);
   const fs::path expected = c.expected == Chosen::Beside ? beside
                             : c.expected == Chosen::DataHome
                                 ? dataHome_ / "kervandal" / "kervandal.ini"
                                 : home_ / ".local/share/kervandal/kervandal.ini";
-  EXPECT_EQ(fs::path(chosen), expected);
+  EXPECT_EQ(fs::path(*chosen), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ScoreFileLookup,
     ::testing::Values(
-        ScoreCase{"existing file in a read-only folder", Beside::Exists, Folder::ReadOnly,
-                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
-        ScoreCase{"no file in a writable folder", Beside::Missing, Folder::Writable,
-                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
-        ScoreCase{"read-only, no user file, XDG_DATA_HOME set", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Missing, DataHome::Set, Home::Known, Chosen::DataHome},
-        ScoreCase{"read-only, user file, XDG_DATA_HOME set", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Exists, DataHome::Set, Home::Known, Chosen::DataHome},
-        ScoreCase{"read-only, no user file, XDG_DATA_HOME unset", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Missing, DataHome::Unset, Home::Known, Chosen::HomeDefault},
-        ScoreCase{"read-only, user file, XDG_DATA_HOME unset", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Exists, DataHome::Unset, Home::Known, Chosen::HomeDefault},
+        ScoreCase{"existing file in a read-only folder", Install::Unpacked, Beside::Exists,
+                  Folder::ReadOnly, UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
+        ScoreCase{"no file in a writable folder", Install::Unpacked, Beside::Missing,
+                  Folder::Writable, UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
+        ScoreCase{"read-only, no user file, XDG_DATA_HOME set", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Missing, DataHome::Set, Home::Known,
+                  Chosen::DataHome},
+        ScoreCase{"read-only, user file, XDG_DATA_HOME set", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Exists, DataHome::Set, Home::Known, Chosen::DataHome},
+        ScoreCase{"read-only, no user file, XDG_DATA_HOME unset", Install::Unpacked,
+                  Beside::Missing, Folder::ReadOnly, UserFile::Missing, DataHome::Unset,
+                  Home::Known, Chosen::HomeDefault},
+        ScoreCase{"read-only, user file, XDG_DATA_HOME unset", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Exists, DataHome::Unset, Home::Known,
+                  Chosen::HomeDefault},
         // The XDG rules ignore a relative path as invalid.
-        ScoreCase{"read-only, XDG_DATA_HOME relative", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Missing, DataHome::Relative, Home::Known, Chosen::HomeDefault},
-        ScoreCase{"read-only, XDG_DATA_HOME set, no home", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Missing, DataHome::Set, Home::Unknown, Chosen::DataHome},
+        ScoreCase{"read-only, XDG_DATA_HOME relative", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Missing, DataHome::Relative, Home::Known,
+                  Chosen::HomeDefault},
+        ScoreCase{"read-only, XDG_DATA_HOME set, no home", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Missing, DataHome::Set, Home::Unknown,
+                  Chosen::DataHome},
         // Nowhere else to go: the write fails and its error box names the file.
-        ScoreCase{"read-only, neither XDG_DATA_HOME nor home", Beside::Missing, Folder::ReadOnly,
-                  UserFile::Missing, DataHome::Unset, Home::Unknown, Chosen::Beside}));
+        ScoreCase{"read-only, neither XDG_DATA_HOME nor home", Install::Unpacked, Beside::Missing,
+                  Folder::ReadOnly, UserFile::Missing, DataHome::Unset, Home::Unknown,
+                  Chosen::Beside},
+        // An installed game, root's included, never writes beside its program
+        // and passes over a stray file left there.
+        ScoreCase{"installed, stray file in a writable folder", Install::Installed, Beside::Exists,
+                  Folder::Writable, UserFile::Missing, DataHome::Unset, Home::Known,
+                  Chosen::HomeDefault},
+        ScoreCase{"installed, user file, XDG_DATA_HOME set", Install::Installed, Beside::Missing,
+                  Folder::Writable, UserFile::Exists, DataHome::Set, Home::Known, Chosen::DataHome},
+        ScoreCase{"installed, neither XDG_DATA_HOME nor home", Install::Installed, Beside::Exists,
+                  Folder::Writable, UserFile::Missing, DataHome::Unset, Home::Unknown,
+                  Chosen::None}));
 
 // ---- The environment and the system ----
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +23,6 @@
 #include <string>
 
 #include "platform/Errors.h"
-#include "session/CloseAtExit.h"
 #include "session/GameSession.h"
 #include "session/RecordingFile.h"
 #include "session/ScriptReader.h"
@@ -32,6 +32,15 @@
 
 namespace kv::test {
 namespace {
+
+// The game ignores SIGPIPE from its start, so a write to a pipe whose reader
+// has gone fails with EPIPE; this program does the same, before any test.
+class BrokenPipesIgnored : public ::testing::Environment {
+ public:
+  void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
+};
+[[maybe_unused]] ::testing::Environment* const kBrokenPipesIgnored =
+    ::testing::AddGlobalTestEnvironment(new BrokenPipesIgnored);
 
 const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
@@ -194,8 +203,9 @@ std::optional<int> ExitWithAGame(const std::string& scoreFile, int exitCode,
 }
 
 // The toolkit ends the program with exit() when the display goes away; the
-// open game then still saves its best score and ends its recording whole.
-TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
+// open game, closed quietly from an exit handler, still saves its best score
+// and ends its recording whole, among the destructors of static objects.
+TEST(CloseQuietlyTest, AtExitSavesTheBestScoreAndEndsTheRecording) {
   TempFolder folder;
   const std::string scoreFile = folder.File("kervandal.ini");
   const std::string recording = folder.File("session.sim");
@@ -203,8 +213,8 @@ TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
     session.Record(std::make_unique<RecordingFile>(recording));
     session.MutableState().hiscore = 345;
     for (int i = 0; i < 7; ++i) session.Tick();
-    static auto* watched = new CloseAtExit(session);
-    static_cast<void>(watched);
+    static GameSession* closed = &session;
+    std::atexit([] { static_cast<void>(closed->CloseQuietly()); });
   });
   ASSERT_TRUE(status) << "the child was not waited for";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
@@ -218,7 +228,7 @@ TEST(CloseAtExitTest, ExitWithTheGameOpenSavesTheBestScoreAndEndsTheRecording) {
 
 // A game whose creation failed, its error box perhaps still open when the
 // display goes, leaves the score file as it was.
-TEST(CloseAtExitTest, GameThatFailedToStartLeavesTheScoreFileAlone) {
+TEST(CloseQuietlyTest, GameThatFailedToStartLeavesTheScoreFileAlone) {
   TempFolder folder;
   const std::string scoreFile = folder.File("kervandal.ini");
   WriteWhole(scoreFile, "[Score]\nHiscore=77\n[Other]\nkept=1\n");
@@ -229,16 +239,6 @@ TEST(CloseAtExitTest, GameThatFailedToStartLeavesTheScoreFileAlone) {
   session.MutableState().hiscore = 5;
   EXPECT_EQ(session.CloseQuietly(), std::nullopt);
   EXPECT_EQ(ReadWhole(scoreFile), "[Score]\nHiscore=77\n[Other]\nkept=1\n");
-}
-
-// Without a live CloseAtExit, exit() leaves the score file alone.
-TEST(CloseAtExitTest, SessionNoLongerWatchedIsNotClosedAtExit) {
-  TempFolder folder;
-  const std::string scoreFile = folder.File("kervandal.ini");
-  ASSERT_TRUE(ExitWithAGame(scoreFile, 0, [](GameSession& session) {
-    const CloseAtExit watched(session);
-  })) << "the child was not waited for";
-  EXPECT_FALSE(std::filesystem::exists(scoreFile));
 }
 
 }  // namespace

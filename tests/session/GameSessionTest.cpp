@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/GameSession.h"
@@ -97,6 +101,108 @@ TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame
   session.Start();
   EXPECT_EQ(session.State(), closed);
   EXPECT_EQ(session.Ticks(), 0);
+}
+
+TEST_F(GameSessionTest, AMissingSheetsErrorNamesEveryPlaceLookedAt) {
+  SessionSetup setup = SetupWith(folder_.File("Dax_K.bmp"));
+  setup.tileSheetMissingFrom = {"/usr/share/games/kervandal/Dax_K.bmp"};
+  GameSession session(setup, host_);
+  session.Create();
+  ASSERT_EQ(host_.calls.size(), 2u);
+  EXPECT_EQ(host_.calls[1].rfind("Error Cannot open file \"" + folder_.File("Dax_K.bmp"), 0), 0u)
+      << host_.calls[1];
+  EXPECT_TRUE(host_.calls[1].ends_with("; not at \"/usr/share/games/kervandal/Dax_K.bmp\" either"))
+      << host_.calls[1];
+}
+
+// What the score file holds after each tick of a game whose best score rises
+// while it plays.
+class BestScoreWrites : public GameSessionTest {
+ protected:
+  // The best score on disk, or -1 without any.
+  int Stored() const {
+    const std::string text = test::ReadWhole(folder_.File("score.ini"));
+    const std::size_t at = text.find("Hiscore=");
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + 8));
+  }
+};
+
+struct RiseCase {
+  const char* name;
+  kv::BestScoreWrites writes;
+  // The best score set before each tick, by tick; ticks not listed keep it.
+  std::vector<std::pair<int, int>> rises;
+  // What the file holds after each tick listed.
+  std::vector<std::pair<int, int>> stored;
+  friend void PrintTo(const RiseCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BestScoreRises : public BestScoreWrites, public ::testing::WithParamInterface<RiseCase> {};
+
+TEST_P(BestScoreRises, ReachTheFileSoonAndNoMoreThanOnceASecond) {
+  test::WriteWhole(folder_.File("score.ini"), "[Score]\nHiscore=10\n");
+  SessionSetup setup = SetupWith(kTestSheet);
+  setup.bestScoreWrites = GetParam().writes;
+  GameSession session(setup, host_);
+  session.Create();
+  std::map<int, int> stored;
+  int last = 0;
+  for (const auto& [tick, value] : GetParam().stored) last = std::max(last, tick);
+  for (int tick = 1; tick <= last; ++tick) {
+    for (const auto& [at, best] : GetParam().rises) {
+      if (at == tick) session.MutableState().hiscore = best;
+    }
+    session.Tick();
+    stored[tick] = Stored();
+  }
+  for (const auto& [tick, value] : GetParam().stored) {
+    EXPECT_EQ(stored[tick], value) << "after tick " << tick;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, BestScoreRises,
+    ::testing::Values(
+        // The first new best goes at once, the next ones a second (50 ticks)
+        // after the write before, the last of them at the latest.
+        RiseCase{"rising during play",
+                 kv::BestScoreWrites::AsReached,
+                 {{3, 40}, {5, 50}, {40, 60}, {60, 70}},
+                 {{2, 10}, {3, 40}, {5, 40}, {52, 40}, {53, 60}, {102, 60}, {103, 70}}},
+        RiseCase{"no new best, nothing written",
+                 kv::BestScoreWrites::AsReached,
+                 {{3, 10}},
+                 {{3, 10}, {80, 10}}},
+        RiseCase{"written at close only",
+                 kv::BestScoreWrites::AtClose,
+                 {{3, 40}},
+                 {{3, 10}, {80, 10}}}));
+
+TEST_F(BestScoreWrites, AFailedWriteDuringPlayWaitsForTheCloseToReportIt) {
+  // A folder where the file should be: no write can replace it.
+  SessionSetup setup = SetupWith(kTestSheet);
+  setup.scoreFile = folder_.Path().string();
+  setup.bestScoreWrites = kv::BestScoreWrites::AsReached;
+  GameSession session(setup, host_);
+  session.Create();
+  host_.calls.clear();
+  session.MutableState().hiscore = 40;
+  for (int i = 0; i < 120; ++i) session.Tick();
+  for (const std::string& call : host_.calls) EXPECT_NE(call.rfind("Error", 0), 0u) << call;
+  session.Close();
+  EXPECT_EQ(session.Status(), Outcome::Failed);
+  EXPECT_EQ(host_.calls.back().rfind("Error", 0), 0u);
+}
+
+TEST_F(BestScoreWrites, ARequestToSaveWritesOnlyANewBest) {
+  test::WriteWhole(folder_.File("score.ini"), "[Score]\nHiscore=10\n[Other]\nkept=1\n");
+  GameSession session(SetupWith(kTestSheet), host_);
+  session.Create();
+  session.SaveNewHiscore();
+  EXPECT_EQ(test::ReadWhole(folder_.File("score.ini")), "[Score]\nHiscore=10\n[Other]\nkept=1\n");
+  session.MutableState().hiscore = 45;
+  session.SaveNewHiscore();
+  EXPECT_EQ(Stored(), 45);
 }
 
 }  // namespace

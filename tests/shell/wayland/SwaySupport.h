@@ -17,6 +17,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -170,6 +171,14 @@ class Sway {
   // Keys through the compositor's virtual keyboard: wtype's own arguments.
   bool Type(const QStringList& arguments) const {
     return !Run(QStringLiteral("wtype"), arguments).isNull();
+  }
+
+  // Ends the compositor with signal, as a crash or a logout would, and waits
+  // until it has gone.
+  bool EndCompositor(int signal) {
+    QProcess& sway = compositor_->Process();
+    return ::kill(static_cast<pid_t>(sway.processId()), signal) == 0 &&
+           sway.waitForFinished(kSwayWaitLimitMs);
   }
 
   // What the window's close box sends: the close request of its shell.
