@@ -239,6 +239,11 @@ void GameWindow::OnActivated() {
 void GameWindow::RunModal(QDialog* window) {
   if (window == nullptr) return;
   window->exec();
+  // The key that closed the window is still down: its release belongs to
+  // that window, not to the round (Escape would park a waiting tank).
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    windowKeysDown_.insert(key);
+  }
   // Without a window manager nobody hands the focus back, and the arrow keys
   // would stop reaching the game.
   if (!session_.Closed() && isVisible()) activateWindow();

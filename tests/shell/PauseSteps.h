@@ -24,13 +24,18 @@
 
 namespace kv::test {
 
+// The captions of the game's windows: the game window, the title screen and
+// help share the first; About has its own, in English and in Japanese.
+inline const QStringList kGameWindowTitles{
+    QStringLiteral("Kervandal"), QStringLiteral("About Kervandal"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報")};
+
 class PauseDesktop {
  public:
   virtual ~PauseDesktop() = default;
   // What a game is started with to reach the server.
   virtual QProcessEnvironment GameEnvironment() const = 0;
-  // How many windows carry the game's caption now, and whether one of them
-  // has the keyboard focus.
+  // How many windows carry one of the game's captions now, and whether one of
+  // them has the keyboard focus.
   virtual int GameWindows() const = 0;
   virtual bool GameFocused() const = 0;
   // Presses and releases one key, named as X names it ("p", "F1", "Escape"),

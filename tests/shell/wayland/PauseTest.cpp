@@ -14,7 +14,6 @@
 
 namespace {
 
-using kv::test::kGameTitle;
 using kv::test::SwayWindow;
 
 class SwayDesktop final : public kv::test::PauseDesktop {
@@ -25,9 +24,9 @@ class SwayDesktop final : public kv::test::PauseDesktop {
   QProcessEnvironment GameEnvironment() const override {
     return kv::test::GameEnvironment(sway_, platform_);
   }
-  int GameWindows() const override { return static_cast<int>(sway_.Windows(kGameTitle).size()); }
+  int GameWindows() const override { return static_cast<int>(Windows().size()); }
   bool GameFocused() const override {
-    const std::vector<SwayWindow> windows = sway_.Windows(kGameTitle);
+    const std::vector<SwayWindow> windows = Windows();
     return std::any_of(windows.begin(), windows.end(),
                        [](const SwayWindow& window) { return window.focused; });
   }
@@ -41,6 +40,15 @@ class SwayDesktop final : public kv::test::PauseDesktop {
   QImage Screenshot() const override { return sway_.Screenshot(); }
 
  private:
+  std::vector<SwayWindow> Windows() const {
+    std::vector<SwayWindow> windows;
+    for (const QString& title : kv::test::kGameWindowTitles) {
+      const std::vector<SwayWindow> titled = sway_.Windows(title);
+      windows.insert(windows.end(), titled.begin(), titled.end());
+    }
+    return windows;
+  }
+
   const kv::test::Sway& sway_;
   kv::test::Platform platform_;
 };

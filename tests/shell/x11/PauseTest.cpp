@@ -15,19 +15,21 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Kervandal");
+QStringList GameWindowList() {
+  QStringList windows;
+  for (const QString& title : kv::test::kGameWindowTitles) {
+    windows << kv::test::VisibleWindows(title);
+  }
+  return windows;
+}
 
 class XDesktop final : public kv::test::PauseDesktop {
  public:
   QProcessEnvironment GameEnvironment() const override {
     return QProcessEnvironment::systemEnvironment();
   }
-  int GameWindows() const override {
-    return static_cast<int>(kv::test::VisibleWindows(kTitle).size());
-  }
-  bool GameFocused() const override {
-    return kv::test::VisibleWindows(kTitle).contains(kv::test::FocusedWindow());
-  }
+  int GameWindows() const override { return static_cast<int>(GameWindowList().size()); }
+  bool GameFocused() const override { return GameWindowList().contains(kv::test::FocusedWindow()); }
   void Type(const QString& key, const QStringList& modifiers) override {
     const QString chord = modifiers.isEmpty() ? key : modifiers.join('+') + '+' + key;
     kv::test::RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), chord});
