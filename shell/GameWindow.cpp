@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 constexpr int kTickMilliseconds = 20;
 // Longer than a tick: each tick reads the gamepads and starts the stand-by
@@ -279,7 +279,7 @@ void GameWindow::HandleKeyRelease(std::uint16_t key) {
   // In a replay the recording alone steers the game; a paused round hears
   // nothing.
   if (player_ || pause_ == RoundPause::Paused) return;
-  session_.KeyUp(key);
+  session_.HandleKeyRelease(key);
 }
 
 void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {

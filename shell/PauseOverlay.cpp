@@ -32,10 +32,10 @@ void PauseOverlay::paintEvent(QPaintEvent* /*event*/) {
   const int titleHeight = QFontMetrics(titleFont).height();
   const int hintHeight = QFontMetrics(hintFont).height();
   const int top = (height() - titleHeight - kLineGap - hintHeight) / 2;
-  painter.setPen(kv::colour::kYellow);
+  painter.setPen(kv::ToQColor(kv::rgb::kYellow));
   painter.setFont(titleFont);
   painter.drawText(QRect(0, top, width(), titleHeight), Qt::AlignCenter, tr("一時停止中"));
-  painter.setPen(kv::colour::kWhite);
+  painter.setPen(kv::ToQColor(kv::rgb::kWhite));
   painter.setFont(hintFont);
   painter.drawText(QRect(0, top + titleHeight + kLineGap, width(), hintHeight), Qt::AlignCenter,
                    tr("P キーかパッドの Start で再開"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 struct LabelLayout {
   kv::DialogLabel* label;

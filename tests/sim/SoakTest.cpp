@@ -98,7 +98,7 @@ class Soak {
         session_.Tick();
         break;
       case Move::Key:
-        session_.KeyUp(key);
+        session_.HandleKeyRelease(key);
         break;
       case Move::Start:
         session_.Start();
