@@ -35,7 +35,7 @@ void BM_SessionTick(benchmark::State& state, kv::bench::Pace pace) {
   session.Start();
   std::int64_t tick = 0;
   kv::bench::RunPaced(state, pace, [&session, &tick] {
-    if (tick % 6 == 0) session.KeyUp(tick % 42 == 0 ? kv::kKeyLeft : kv::kKeyUp);
+    if (tick % 6 == 0) session.HandleKeyRelease(tick % 42 == 0 ? kv::kKeyLeft : kv::kKeyUp);
     if (!session.State().playing) session.Start();
     session.Tick();
     ++tick;

@@ -6,14 +6,9 @@
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
+#include "game/KeyCodes.h"
 
 namespace kv {
-
-// Virtual-key codes of the arrow keys.
-constexpr std::uint16_t kKeyLeft = 37;
-constexpr std::uint16_t kKeyUp = 38;
-constexpr std::uint16_t kKeyRight = 39;
-constexpr std::uint16_t kKeyDown = 40;
 
 // A key release with its virtual-key code.
 void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Colours as the game's pictures hold them, and the named colours the pictures
-// and the rules use: the rules' burst and START, the tile sheet's see-through
-// white. The windows' own colours are in shell/Colours.h.
+// Colours as the game's pictures hold them, and the game's one table of named
+// colours: those of the rules (the burst, START), the tile sheet's see-through
+// white and the windows' own. shell/Colours.h gives them to the toolkit.
 
 #include <cstdint>
 
@@ -34,6 +34,14 @@ constexpr Rgb kBlack = 0x000000;
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kAqua = 0x00FFFF;
+constexpr Rgb kRed = 0xFF0000;
+constexpr Rgb kGreen = 0x008000;
+constexpr Rgb kOlive = 0x808000;
+constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kPurple = 0x800080;
+constexpr Rgb kNavy = 0x000080;
+constexpr Rgb kTeal = 0x008080;
+constexpr Rgb kMaroon = 0x800000;
 
 }  // namespace rgb
 

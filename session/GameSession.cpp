@@ -125,10 +125,10 @@ void GameSession::Tick() {
   ToRecorder([](SessionRecorder& recorder) { recorder.Tick(); });
 }
 
-void GameSession::KeyUp(std::uint16_t key) {
+void GameSession::HandleKeyRelease(std::uint16_t key) {
   if (closed_) return;
-  Run([this, key] { HandleKeyRelease(state_, *this, key); });
-  ToRecorder([key](SessionRecorder& recorder) { recorder.KeyUp(key); });
+  Run([this, key] { kv::HandleKeyRelease(state_, *this, key); });
+  ToRecorder([key](SessionRecorder& recorder) { recorder.HandleKeyRelease(key); });
 }
 
 void GameSession::Start() {

@@ -47,7 +47,7 @@ class GameSession final : public GameHost {
   std::optional<std::string> CloseQuietly();
 
   void Tick();
-  void KeyUp(std::uint16_t key);
+  void HandleKeyRelease(std::uint16_t key);
   void Start();
 
   // From now on, until the close, every tick, key release and START that

@@ -15,7 +15,7 @@ bool PlayCommand(const Command& command, GameSession& session) {
       for (std::int64_t i = 0; i < command.number; ++i) session.Tick();
       return true;
     case CommandKind::Key:
-      session.KeyUp(static_cast<std::uint16_t>(command.number));
+      session.HandleKeyRelease(static_cast<std::uint16_t>(command.number));
       return true;
     case CommandKind::Start:
       session.Start();

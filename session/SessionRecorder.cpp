@@ -18,7 +18,7 @@ void SessionRecorder::Tick() {
   ticksSinceFlush_ = 0;
 }
 
-void SessionRecorder::KeyUp(std::uint16_t key) {
+void SessionRecorder::HandleKeyRelease(std::uint16_t key) {
   WriteHeldTicks();
   WriteLine("key " + std::to_string(key));
 }

@@ -36,7 +36,7 @@ class SessionRecorder {
   // be written is known before the game starts.
   void Begin(std::int32_t hiscore);
   void Tick();
-  void KeyUp(std::uint16_t key);
+  void HandleKeyRelease(std::uint16_t key);
   void Start();
   // Writes the ticks still held back, then stateLine, and flushes.
   void Finish(const std::string& stateLine);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 constexpr int kClientWidth = 294;
 constexpr int kClientHeight = 214;

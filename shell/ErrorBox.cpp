@@ -8,7 +8,7 @@
 #include <QMessageBox>
 
 #include "shell/AppTitle.h"
-#include "shell/PadButtons.h"
+#include "shell/PadCommands.h"
 
 namespace {
 

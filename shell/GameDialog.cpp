@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/GameDialog.h"
 
-#include <QKeyEvent>
-
 #include "shell/DialogControls.h"
 #include "shell/Fonts.h"
 
@@ -26,14 +24,6 @@ void GameDialog::showEvent(QShowEvent* event) {
     CentreOnScreen(*this);
   }
   QDialog::showEvent(event);
-}
-
-void GameDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -2,7 +2,7 @@
 #pragma once
 // What the title screen, the help window and the About window share: a fixed
 // dialog frame whose caption bar holds only a close box, centred on the screen
-// at the first showing and reopened where it was left, and no cancel key.
+// at the first showing and reopened where it was left, and Escape to close it.
 
 #include <QDialog>
 #include <QSize>
@@ -18,9 +18,6 @@ class GameDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // None of these windows has a cancel button, so Escape closes nothing; only
-  // their own commands and the close box do.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool shownBefore_ = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -16,17 +17,18 @@
 #include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
+#include "shell/PauseOverlay.h"
 #include "shell/PlayArea.h"
 #include "shell/VirtualKeys.h"
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 constexpr int kTickMilliseconds = 20;
-// Longer than a tick: each tick reads the gamepads and starts this over, so
-// it runs out only once the ticks have stopped.
-constexpr int kPadFallbackMilliseconds = 3 * kTickMilliseconds;
+// Longer than a tick: each tick reads the gamepads and starts the stand-by
+// reading over, so it runs out only once the ticks have stopped.
+constexpr int kStandbyPadMilliseconds = 3 * kTickMilliseconds;
 
 // A fixed frame whose caption bar holds only a close box.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
@@ -99,6 +101,13 @@ GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
   connect(tickTimer_, &QTimer::timeout, this, &GameWindow::OnTick);
   tickTimer_->start();
 
+  // Another program took the keyboard: the round waits for its player. The
+  // game's own windows in front keep the program active, and the round runs.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) PauseRound();
+          });
+
   // A failed step (a missing tile sheet, say) leaves the game without its
   // pictures, so the program ends after the error box instead of showing an
   // empty game.
@@ -109,11 +118,11 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
   gamepads_ = &gamepads;
-  if (padTimer_ != nullptr) return;
-  padTimer_ = new QTimer(this);
-  padTimer_->setInterval(kPadFallbackMilliseconds);
-  connect(padTimer_, &QTimer::timeout, this, &GameWindow::ReadGamepads);
-  padTimer_->start();
+  if (standbyPadTimer_ != nullptr) return;
+  standbyPadTimer_ = new QTimer(this);
+  standbyPadTimer_->setInterval(kStandbyPadMilliseconds);
+  connect(standbyPadTimer_, &QTimer::timeout, this, &GameWindow::ReadGamepads);
+  standbyPadTimer_->start();
 }
 
 void GameWindow::Replay(kv::ReplayPlayer player) {
@@ -185,6 +194,10 @@ void GameWindow::BuildOverlays() {
       MakeCaptionPanel(this, QStringLiteral("1"), kGreen, kRed,
                        kv::GameFont(kStageFontHeight, kv::Weight::Bold), kStageIndicatorBounds);
   stageIndicator_->setObjectName(QStringLiteral("Panel2"));
+  pauseOverlay_ = new kv::PauseOverlay(this);
+  pauseOverlay_->setObjectName(QStringLiteral("PauseOverlay"));
+  pauseOverlay_->setGeometry(0, 0, kv::kClientWidth, kv::kClientHeight - kv::kBarHeight);
+  pauseOverlay_->hide();
 }
 
 void GameWindow::ApplyLayout() {
@@ -222,6 +235,11 @@ void GameWindow::OnActivated() {
 void GameWindow::RunModal(QDialog* window) {
   if (window == nullptr) return;
   window->exec();
+  // The key that closed the window is still down: its release belongs to
+  // that window, not to the round (Escape would park a waiting tank).
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    windowKeysDown_.insert(key);
+  }
   // Without a window manager nobody hands the focus back, and the arrow keys
   // would stop reaching the game.
   if (!session_.Closed() && isVisible()) activateWindow();
@@ -235,8 +253,10 @@ void GameWindow::OnClose() {
 }
 
 void GameWindow::OnTick() {
-  // On the tick, so that reading them wakes the program no more often.
+  // On the tick, so that reading them wakes the program no more often; also
+  // while paused, so that Start can resume.
   ReadGamepads();
+  if (pause_ == RoundPause::Paused) return;
   if (!player_) {
     session_.Tick();
     return;
@@ -251,10 +271,11 @@ void GameWindow::OnTick() {
   }
 }
 
-void GameWindow::OnKeyReleased(std::uint16_t key) {
-  // In a replay the recording alone steers the game.
-  if (player_) return;
-  session_.KeyUp(key);
+void GameWindow::HandleKeyRelease(std::uint16_t key) {
+  // In a replay the recording alone steers the game; a paused round hears
+  // nothing.
+  if (player_ || pause_ == RoundPause::Paused) return;
+  session_.HandleKeyRelease(key);
 }
 
 void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
@@ -269,26 +290,56 @@ void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
 
 void GameWindow::OnStartClicked() {
   if (player_) return;
+  // A new round begins unpaused, also over a paused one.
+  SetPause(RoundPause::Running);
   session_.Start();
+}
+
+bool GameWindow::RoundInPlay() const {
+  return !player_ && !session_.Closed() && session_.State().playing;
+}
+
+void GameWindow::TogglePause() {
+  if (!RoundInPlay()) return;
+  SetPause(pause_ == RoundPause::Paused ? RoundPause::Running : RoundPause::Paused);
+}
+
+void GameWindow::PauseRound() {
+  if (RoundInPlay()) SetPause(RoundPause::Paused);
+}
+
+void GameWindow::SetPause(RoundPause pause) {
+  pause_ = pause;
+  // Shown over the frame as it stood; the frame itself stays untouched.
+  pauseOverlay_->setVisible(pause == RoundPause::Paused);
+  pauseOverlay_->raise();
+  bottomBar_->raise();
 }
 
 void GameWindow::ReadGamepads() {
   if (gamepads_ == nullptr) return;
-  padTimer_->start();
-  for (const kv::PadButton button : gamepads_->TakeReleases()) OnPadReleased(button);
+  standbyPadTimer_->start();
+  for (const kv::PadButton button : gamepads_->TakeReleases()) {
+    OnPadAction(kv::PadActionOf(button));
+  }
 }
 
-void GameWindow::OnPadReleased(kv::PadButton button) {
-  const kv::PadCommand command = kv::PadCommandOf(button);
+void GameWindow::OnPadAction(kv::PadAction action) {
   // While a modal window is in front the buttons answer it, as the keys do.
   if (QWidget* modal = QApplication::activeModalWidget()) {
-    kv::SendPadCommand(*modal, command);
+    kv::SendPadCommand(*modal, action.command);
     return;
   }
   if (session_.Closed()) return;
-  switch (command) {
+  switch (action.command) {
     case kv::PadCommand::Start:
-      OnStartClicked();
+      // A console's habit: Start pauses and resumes the round in play, and
+      // begins one when none is.
+      if (RoundInPlay()) {
+        TogglePause();
+      } else {
+        OnStartClicked();
+      }
       return;
     // The windows open once the timer that read the pad has returned, so
     // that the ticks go on behind them.
@@ -301,7 +352,7 @@ void GameWindow::OnPadReleased(kv::PadButton button) {
     default:
       break;
   }
-  if (const std::uint16_t key = kv::PadKeyCode(button)) OnKeyReleased(key);
+  if (action.key != 0) HandleKeyRelease(action.key);
 }
 
 // --- Toolkit events ---
@@ -337,25 +388,71 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void GameWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseRound();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  PauseRound();
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   // The desktop's New Game keys are START, on the press; their release still
-  // reaches the game, as every key's does. A held key starts no round after
-  // round.
+  // reaches the game, as every key's does, and lands on the new round's tank
+  // at the near bank, where no key but an arrow moves it. A held key starts
+  // no round after round.
   const bool newGame = event->matches(QKeySequence::New) ||
                        (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier);
-  if (!newGame) {
-    QWidget::keyPressEvent(event);
+  if (newGame) {
+    event->accept();
+    if (!event->isAutoRepeat()) OnStartClicked();
     return;
   }
-  event->accept();
-  if (!event->isAutoRepeat()) OnStartClicked();
+  // A new press is a key of its own: a window key whose release went to a
+  // window in front is forgotten here.
+  if (!event->isAutoRepeat()) windowKeysDown_.erase(event->key());
+  if (TakeWindowKey(*event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool GameWindow::TakeWindowKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const bool plain = modifiers == Qt::NoModifier;
+  const bool pause = (key.key() == Qt::Key_P && plain) || key.key() == Qt::Key_Pause;
+  const bool help = key.key() == Qt::Key_F1 && plain;
+  const bool about = key.key() == Qt::Key_F1 && modifiers == Qt::ShiftModifier;
+  const bool quit = key.matches(QKeySequence::Quit) ||
+                    (key.key() == Qt::Key_Q && modifiers == Qt::ControlModifier);
+  if (!pause && !help && !about && !quit) return false;
+  // The modifiers held for it belong to the command too: Shift let go after
+  // Shift+F1 parks no tank.
+  windowKeysDown_.insert(key.key());
+  if (modifiers.testFlag(Qt::ShiftModifier)) windowKeysDown_.insert(Qt::Key_Shift);
+  if (modifiers.testFlag(Qt::ControlModifier)) windowKeysDown_.insert(Qt::Key_Control);
+  if (key.isAutoRepeat()) return true;
+  if (pause) TogglePause();
+  // The windows open once this key's handler has returned, as a pad's do.
+  if (help) QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::LeftButton); });
+  if (about) QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::RightButton); });
+  if (quit) QTimer::singleShot(0, this, [this] { close(); });
+  return true;
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
+  // The window's own keys are no moves: a pause key does not park a tank.
+  if (windowKeysDown_.count(event->key()) != 0) {
+    if (!event->isAutoRepeat()) windowKeysDown_.erase(event->key());
+    return;
+  }
   // A held key repeats its release; only the real one moves the tank.
   if (event->isAutoRepeat()) return;
-  OnKeyReleased(kv::VirtualKeyCode(event->key(), event->modifiers()));
+  HandleKeyRelease(kv::VirtualKeyCode(event->key(), event->modifiers()));
 }
 
 // --- kv::SessionHost ---

@@ -3,7 +3,8 @@
 // The game window: the play area, the bottom bar with START, the score
 // displays and "?", the stage indicator and the Game Over overlay. It owns the
 // one game session, connects the timer, the key releases and the labels to its
-// handlers, and shows what the session asks it to show.
+// handlers, and shows what the session asks it to show. It pauses a round:
+// no tick runs then, so the rules, and a recording, see nothing of a pause.
 
 #include <QLabel>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,17 @@
 #include "session/SessionSetup.h"
 #include "shell/Bell.h"
 #include "shell/DialogControls.h"
-#include "shell/PadButtons.h"
+#include "shell/PadCommands.h"
 
 class QDialog;
 
 namespace kv {
 
+class PauseOverlay;
 class PlayArea;
+
+// Whether a round waits for its player.
+enum class RoundPause { Running, Paused };
 
 // The windows the game window opens: the title screen at its first
 // activation, the help and About windows from "?". They must outlive the game
@@ -81,10 +87,14 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void OnActivated();
   void OnClose();
   void OnTick();
-  void OnKeyReleased(std::uint16_t key);
+  void HandleKeyRelease(std::uint16_t key);
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
-  void OnPadReleased(kv::PadButton button);
+  void OnPadAction(kv::PadAction action);
+  // P, the Pause key and a pad's Start in a round.
+  void TogglePause();
+  // Focus lost to another program, minimised or hidden.
+  void PauseRound();
 
   kv::GameSession& Session() { return session_; }
   const kv::GameSession& Session() const { return session_; }
@@ -93,6 +103,8 @@ class GameWindow : public QWidget, public kv::SessionHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -111,6 +123,11 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void BuildOverlays();
   // Opens window modally and hands the focus back to the game afterwards.
   void RunModal(QDialog* window);
+  // The window's own keys, taken on their press: true when key was one.
+  bool TakeWindowKey(const QKeyEvent& key);
+  void SetPause(RoundPause pause);
+  // A round is on and the player, not a recording, plays it.
+  bool RoundInPlay() const;
   void ReadGamepads();
   // The part of area that no panel covers, in the play area's coordinates.
   QRegion Uncovered(const kv::Rect& area) const;
@@ -123,6 +140,10 @@ class GameWindow : public QWidget, public kv::SessionHost {
   kv::Gamepads* gamepads_ = nullptr;
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
+  RoundPause pause_ = RoundPause::Running;
+  // The keys whose press was one of the window's own commands: their
+  // releases are no key releases of a round.
+  std::set<int> windowKeysDown_;
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;
@@ -135,10 +156,12 @@ class GameWindow : public QWidget, public kv::SessionHost {
   kv::DialogLabel* hiscoreValue_ = nullptr;
   QLabel* gameOverBanner_ = nullptr;
   QLabel* stageIndicator_ = nullptr;
+  kv::PauseOverlay* pauseOverlay_ = nullptr;
   QTimer* tickTimer_ = nullptr;
-  // Reads the gamepads whenever no tick has for a while: when the ticks
-  // wait for an error box or have stopped, at the close or a replay's end.
-  QTimer* padTimer_ = nullptr;
+  // Each tick reads the gamepads. This stand-by reading takes over only when
+  // the ticks have stopped (at the close or a replay's end) or wait (for an
+  // error box), so that the windows in front still answer the pads.
+  QTimer* standbyPadTimer_ = nullptr;
 };
 
 }  // namespace kv

@@ -10,6 +10,8 @@ QString HelpText() {
   for (const char* paragraph : kHelpParagraphs) {
     text += QCoreApplication::translate("kv::HelpText", paragraph) + QLatin1Char('\n');
   }
+  text += QLatin1Char('\n') + QCoreApplication::translate("kv::HelpText", kHelpKeysParagraph) +
+          QLatin1Char('\n');
   return text + QStringLiteral("\n\n\n");
 }
 

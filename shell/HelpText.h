@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window's text: thirteen paragraphs, each on a line of its own,
-// then a few empty lines. The paragraphs here are the game's original
-// Japanese; the translation gives them paragraph for paragraph.
+// then, after an empty line, the keys of the windows, then a few empty lines.
+// The paragraphs here are the game's original Japanese; the translation gives
+// them paragraph for paragraph.
 
 #include <QString>
 #include <QtGlobal>
@@ -51,6 +52,14 @@ inline constexpr std::array<const char*, 13> kHelpParagraphs{
         "ハイスコアはステージをクリアした時に記録される。次のステージで得点が下がっても、"
         "ゲームオーバーになっても、記録は残る。"),
 };
+
+// Below the game's own text: how to pause and which keys open which window.
+inline constexpr const char* kHelpKeysParagraph = QT_TRANSLATE_NOOP(
+    "kv::HelpText",
+    "キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり"
+    "最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、"
+    "そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、"
+    "Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。");
 
 // The whole help text, in the language the program runs in.
 QString HelpText();

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 constexpr int kClientWidth = 427;
 constexpr int kClientHeight = 273;

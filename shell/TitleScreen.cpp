@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@
 
 namespace {
 
-using namespace kv::colour;
+using namespace kv::rgb;
 
 struct LabelLayout {
   kv::DialogLabel* label;
@@ -145,13 +146,19 @@ void TitleScreen::OnPadCommand(kv::PadCommand command) {
 }
 
 void TitleScreen::keyPressEvent(QKeyEvent* event) {
-  // Return and Space are GAME, on the press, so that a player without a
-  // mouse can begin. No other key does anything: a dialog would otherwise
-  // close on Escape.
+  // Return and Space are GAME and F1 is HELP, on the press, so that a player
+  // without a mouse can begin. No other key does anything: the title screen
+  // would otherwise close on Escape, the game not yet begun.
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
     event->accept();
     OnGameClicked();
+    return;
+  }
+  if (key == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    event->accept();
+    // Once this key's handler has returned, as the pad's Back does.
+    QTimer::singleShot(0, this, &TitleScreen::OnHelpClicked);
     return;
   }
   event->ignore();

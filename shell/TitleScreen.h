@@ -5,7 +5,7 @@
 
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
-#include "shell/PadButtons.h"
+#include "shell/PadCommands.h"
 
 namespace kv {
 

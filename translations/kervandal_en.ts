@@ -81,6 +81,21 @@
         <source>ハイスコアはステージをクリアした時に記録される。次のステージで得点が下がっても、ゲームオーバーになっても、記録は残る。</source>
         <translation>The high score is recorded when you clear a stage, so it stays on record even if your score drops in the next stage or the game ends.</translation>
     </message>
+    <message>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
+        <translation>Keys: P or Pause pauses the game, and pressed again resumes it. The game also pauses when you switch to another program or minimise it. On a pad, Start pauses and resumes during a game, and is START otherwise. To start over during a game, press Ctrl+N or F2. F1 opens this help, Shift+F1 the About window, Esc closes this window. Ctrl+Q quits.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PauseOverlay</name>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>P キーかパッドの Start で再開</source>
+        <translation>Press P or the pad&apos;s Start to resume</translation>
+    </message>
 </context>
 <context>
     <name>kv::TitleScreen</name>

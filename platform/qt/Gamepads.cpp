@@ -7,12 +7,14 @@
 #include <sys/sysmacros.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/qt/MirroredPads.h"
 #include "platform/qt/StickAxis.h"
 
 namespace kv {
@@ -62,6 +64,7 @@ std::optional<PadButton> ButtonOf(Uint8 button) {
 // One plugged-in controller and its left stick.
 struct Controller {
   ControllerHandle handle;
+  PadOrigin origin = PadOrigin::Device;
   StickAxis across;
   StickAxis along;
 };
@@ -73,6 +76,14 @@ bool IsInputDevice(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) &&
          major(info.st_rdev) == INPUT_MAJOR;
+}
+
+PadOrigin OriginOf(SDL_GameController* controller) {
+  const bool steamIds = SDL_GameControllerGetVendor(controller) == kSteamVendor &&
+                        SDL_GameControllerGetProduct(controller) == kSteamVirtualGamepadProduct;
+  const char* name = SDL_JoystickName(SDL_GameControllerGetJoystick(controller));
+  const bool steamName = name != nullptr && std::strcmp(name, kSteamVirtualGamepadName) == 0;
+  return steamIds || steamName ? PadOrigin::SteamMirror : PadOrigin::Device;
 }
 
 }  // namespace
@@ -139,12 +150,17 @@ class Gamepads::Controllers {
         opened_.erase(event.cdevice.which);
         break;
       case SDL_CONTROLLERBUTTONUP:
-        if (Attached(event.cbutton.which) == nullptr) break;
-        if (const auto button = ButtonOf(event.cbutton.button)) released.push_back(*button);
+        if (const Controller* controller = Attached(event.cbutton.which)) {
+          if (const auto button = ButtonOf(event.cbutton.button)) {
+            Count(*button, *controller, event.cbutton.timestamp, released);
+          }
+        }
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (Controller* controller = Attached(event.caxis.which)) {
-          MoveStick(*controller, event.caxis.axis, event.caxis.value, released);
+          if (const auto direction = MoveStick(*controller, event.caxis.axis, event.caxis.value)) {
+            Count(*direction, *controller, event.caxis.timestamp, released);
+          }
         }
         break;
       default:
@@ -156,9 +172,10 @@ class Gamepads::Controllers {
     ControllerHandle handle(SDL_GameControllerOpen(deviceIndex));
     if (!handle) return;
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle.get()));
+    const PadOrigin origin = OriginOf(handle.get());
     // A controller announced twice is already open; SDL counted the second
     // opening, which the handle gives back.
-    opened_.try_emplace(id, Controller{std::move(handle), {}, {}});
+    opened_.try_emplace(id, Controller{std::move(handle), origin, {}, {}});
   }
 
   // The controller of an event, while it is still plugged in. SDL lets go of
@@ -172,22 +189,30 @@ class Gamepads::Controllers {
     return &found->second;
   }
 
-  static void MoveStick(Controller& controller, Uint8 axis, Sint16 position,
-                        std::vector<PadButton>& released) {
+  // The direction the stick let go of, if any.
+  static std::optional<PadButton> MoveStick(Controller& controller, Uint8 axis, Sint16 position) {
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
       const StickSide left = controller.across.Move(position);
-      if (left == StickSide::Negative) released.push_back(PadButton::Left);
-      if (left == StickSide::Positive) released.push_back(PadButton::Right);
+      if (left == StickSide::Negative) return PadButton::Left;
+      if (left == StickSide::Positive) return PadButton::Right;
     } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
       // SDL's vertical axes grow downwards.
       const StickSide left = controller.along.Move(position);
-      if (left == StickSide::Negative) released.push_back(PadButton::Up);
-      if (left == StickSide::Positive) released.push_back(PadButton::Down);
+      if (left == StickSide::Negative) return PadButton::Up;
+      if (left == StickSide::Positive) return PadButton::Down;
     }
+    return std::nullopt;
+  }
+
+  // A release counts unless it is the twin, through Steam, of one that did.
+  void Count(PadButton button, const Controller& controller, Uint32 milliseconds,
+             std::vector<PadButton>& released) {
+    if (!mirrors_.IsTwin(button, controller.origin, milliseconds)) released.push_back(button);
   }
 
   bool started_ = false;
   std::map<SDL_JoystickID, Controller> opened_;
+  MirroredPads mirrors_;
 };
 
 Gamepads::Gamepads() : controllers_(std::make_unique<Controllers>()) {}

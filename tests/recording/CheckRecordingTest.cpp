@@ -51,7 +51,7 @@ std::string RecordRound() {
   session.Record(std::make_unique<MemorySink>(recording));
   session.Start();
   for (int i = 0; i < 4; ++i) session.Tick();
-  session.KeyUp(37);
+  session.HandleKeyRelease(37);
   session.Tick();
   session.Close();
   return recording.written;

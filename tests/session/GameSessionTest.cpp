@@ -97,7 +97,7 @@ TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame
   // No handler of the game runs after the close.
   const GameState closed = session.State();
   session.Tick();
-  session.KeyUp(38);
+  session.HandleKeyRelease(38);
   session.Start();
   EXPECT_EQ(session.State(), closed);
   EXPECT_EQ(session.Ticks(), 0);

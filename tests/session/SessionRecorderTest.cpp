@@ -33,8 +33,8 @@ TEST(SessionRecorderTest, WritesRunsOfTicksBetweenKeysAndStartsThenTheExpectedSt
   SessionRecorder recorder(std::make_unique<MemorySink>(recording));
   recorder.Begin(-20);
   for (int i = 0; i < 3; ++i) recorder.Tick();
-  recorder.KeyUp(38);
-  recorder.KeyUp(65535);
+  recorder.HandleKeyRelease(38);
+  recorder.HandleKeyRelease(65535);
   recorder.Start();
   recorder.Tick();
   recorder.Tick();
@@ -53,7 +53,7 @@ TEST(SessionRecorderTest, FlushesTheFirstLineAtOnceThenEveryFiftyTicks) {
   recorder.Begin(0);
   EXPECT_EQ(recording.flushed, "hiscore 0\n");
   for (int i = 0; i < 30; ++i) recorder.Tick();
-  recorder.KeyUp(37);
+  recorder.HandleKeyRelease(37);
   for (int i = 0; i < 19; ++i) recorder.Tick();
   EXPECT_EQ(recording.flushed, "hiscore 0\n");
   recorder.Tick();
@@ -70,13 +70,13 @@ TEST(SessionRecordingTest, RecordsFromTheLoadedBestScoreWhatReachesTheRulesUntil
   session.Record(std::make_unique<MemorySink>(recording));
   session.Tick();
   session.Start();
-  session.KeyUp(38);
+  session.HandleKeyRelease(38);
   session.Tick();
   const std::string finalState = StateJson(session);
   session.Close();
   // Nothing reaches the rules after the close, so nothing is recorded.
   session.Tick();
-  session.KeyUp(38);
+  session.HandleKeyRelease(38);
   EXPECT_EQ(recording.written,
             "hiscore 350\ntick 1\nstart\nkey 38\ntick 1\n# expect: " + finalState + "\nstate\n");
   EXPECT_TRUE(host.errors.empty());
@@ -130,7 +130,7 @@ void PlayRandomly(GameSession& session, std::mt19937& random, int events) {
     if (roll < 60) {
       session.Tick();
     } else if (roll < 99) {
-      session.KeyUp(keys[key(random)]);
+      session.HandleKeyRelease(keys[key(random)]);
     } else {
       session.Start();
     }

@@ -102,7 +102,7 @@ TEST_F(AboutWindowTest, PanelHasAOnePixelLoweredBevel) {
 }
 
 TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
-  const std::array<Closing, 5> closings{{
+  const std::array<Closing, 6> closings{{
       {"Return", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Return); }, QDialog::Accepted},
       {"Enter", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Enter); }, QDialog::Accepted},
       {"Space",
@@ -112,13 +112,11 @@ TEST_F(AboutWindowTest, OkByEnterSpaceOrClickAndTheCloseBoxCloseIt) {
        [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "OKButton"), Qt::LeftButton); },
        QDialog::Accepted},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
+      {"Escape", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
   }};
   kv::test::ExpectEachClosingCloses(about_, closings, [&] {
     EXPECT_EQ(about_.focusWidget(), FindControl<QPushButton>(about_, "OKButton"));
     EXPECT_TRUE(FindControl<QPushButton>(about_, "OKButton")->isDefault());
-    // OK is the default button, not a cancel button: Escape does nothing.
-    QTest::keyClick(&about_, Qt::Key_Escape);
-    EXPECT_TRUE(about_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &about_);
   });
   EXPECT_FALSE(watchdog_.Fired());

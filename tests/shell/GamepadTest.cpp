@@ -143,8 +143,7 @@ TEST_F(GamepadTest, HoldingMovesOnceOnTheRelease) {
     Ticks(window, 20);
     pad.Release(SDL_CONTROLLER_BUTTON_DPAD_UP);
     Ticks(window, 1);
-    const std::array<Sint16, 8> held{-32768, -12000, -30000, -9000,
-                                     -17000, -8500,  -32768, -16000};
+    const std::array<Sint16, 8> held{-32768, -12000, -30000, -9000, -17000, -8500, -32768, -16000};
     for (const Sint16 position : held) {
       pad.Tilt(SDL_CONTROLLER_AXIS_LEFTY, position);
       Ticks(window, 1);
@@ -158,8 +157,8 @@ TEST_F(GamepadTest, HoldingMovesOnceOnTheRelease) {
       Ticks(window, 1);
     }
   });
-  EXPECT_EQ(recorded.rfind("hiscore 0\nstart\ntick 21\nkey 38\ntick 9\nkey 38\ntick 9\n# expect:", 0),
-            0u)
+  EXPECT_EQ(
+      recorded.rfind("hiscore 0\nstart\ntick 21\nkey 38\ntick 9\nkey 38\ntick 9\n# expect:", 0), 0u)
       << recorded;
 }
 
@@ -167,9 +166,9 @@ TEST_F(GamepadTest, StartStartsARoundAndNoOtherButtonDoes) {
   const auto window = MakeWindow();
   VirtualPad pad;
   Ticks(*window, 1);
-  for (const int button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
-                           SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-                           SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_GUIDE}) {
+  for (const int button :
+       {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+        SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_GUIDE}) {
     pad.Click(button);
   }
   Ticks(*window, 1);
@@ -180,6 +179,75 @@ TEST_F(GamepadTest, StartStartsARoundAndNoOtherButtonDoes) {
   pad.Release(SDL_CONTROLLER_BUTTON_START);
   Ticks(*window, 1);
   EXPECT_TRUE(window->State().playing);
+}
+
+// A console's habit: in a round, Start pauses and resumes it, and a paused
+// round hears no button; outside a round Start begins one.
+TEST_F(GamepadTest, StartPausesAndResumesARoundInPlay) {
+  const auto window = MakeWindow();
+  VirtualPad pad;
+  Ticks(*window, 1);
+  pad.Click(SDL_CONTROLLER_BUTTON_START);
+  Ticks(*window, 1);
+  ASSERT_TRUE(window->State().playing);
+  const QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("PauseOverlay"));
+  pad.Click(SDL_CONTROLLER_BUTTON_START);
+  Ticks(*window, 1);
+  EXPECT_TRUE(overlay->isVisibleTo(window.get()));
+  pad.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  pad.Click(SDL_CONTROLLER_BUTTON_A);
+  Ticks(*window, 3);
+  EXPECT_EQ(Tank(*window).y, kTankStartY);
+  pad.Click(SDL_CONTROLLER_BUTTON_START);
+  Ticks(*window, 1);
+  EXPECT_FALSE(overlay->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->State().playing);
+  pad.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  Ticks(*window, 1);
+  EXPECT_EQ(Tank(*window).y, kTankStartY - 16);
+}
+
+// With Steam running, one pad shows up twice: the device and Steam's virtual
+// pad that mirrors it. One press is one move; a true second pad plays on.
+TEST_F(GamepadTest, SteamsMirrorOfAPadCountsOnceASecondPadPlays) {
+  const auto window = MakeWindow();
+  struct Named {
+    const char* name;
+    Uint16 vendor;
+    Uint16 product;
+    const char* deviceName;
+  };
+  const Named steams[] = {{"by its ids", 0x28DE, 0x11FF, "Pad"},
+                          {"by its name", 0, 0, "Steam Virtual Gamepad"}};
+  for (const Named& steam : steams) {
+    SCOPED_TRACE(steam.name);
+    VirtualPad device(0x1234, 0x0001, "Pad");
+    VirtualPad mirror(steam.vendor, steam.product, steam.deviceName);
+    VirtualPad second(0x1234, 0x0002, "Other pad");
+    Ticks(*window, 1);
+    device.Click(SDL_CONTROLLER_BUTTON_START);
+    mirror.Click(SDL_CONTROLLER_BUTTON_START);
+    Ticks(*window, 1);
+    ASSERT_TRUE(window->State().playing) << "Start paused what it began";
+    device.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    mirror.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    Ticks(*window, 1);
+    mirror.Tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    device.Tilt(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    mirror.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    device.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Ticks(*window, 1);
+    EXPECT_EQ(Tank(*window).y, kTankStartY - 16);
+    EXPECT_EQ(Tank(*window).x, kTankStartX - 8);
+    // Two players' pads, pressed together, both move.
+    device.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    second.Click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    Ticks(*window, 1);
+    EXPECT_EQ(Tank(*window).y, kTankStartY - 48);
+    // The round ends, so that the next case begins one of its own.
+    window->State().score = -100;
+    Ticks(*window, 2);
+  }
 }
 
 // Any face button is "any key" for a tank on the far bank, and none of them
@@ -292,9 +360,10 @@ TEST_F(GamepadTest, BackAndShouldersOpenHelpAndAbout) {
   VirtualPad pad;
   window->OnTick();
   window->TickTimer()->start();
-  const std::array<std::pair<int, QDialog*>, 3> cases{{{SDL_CONTROLLER_BUTTON_BACK, &help},
-                                                       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, &help},
-                                                       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, &about}}};
+  const std::array<std::pair<int, QDialog*>, 3> cases{
+      {{SDL_CONTROLLER_BUTTON_BACK, &help},
+       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, &help},
+       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, &about}}};
   for (const auto& [button, expected] : cases) {
     SCOPED_TRACE(button);
     kv::test::ModalWatchdog watchdog;

@@ -93,15 +93,19 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   }
 }
 
-TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) {
+TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsTheKeysThenEmptyLinesAllInTheFont) {
   const QString text = FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText();
   EXPECT_EQ(text, kv::HelpText());
   const QStringList lines = text.split(QLatin1Char('\n'));
   int paragraphs = 0;
   while (paragraphs < lines.size() && !lines[paragraphs].isEmpty()) ++paragraphs;
   EXPECT_EQ(paragraphs, 13);
-  EXPECT_GE(lines.size() - paragraphs, 3) << "the text ends with a few empty lines";
-  for (int i = paragraphs; i < lines.size(); ++i) EXPECT_TRUE(lines[i].isEmpty());
+  // An empty line, then the keys, below the game's own text.
+  ASSERT_GT(lines.size(), paragraphs + 2);
+  EXPECT_TRUE(lines[paragraphs + 1].contains(QStringLiteral("F1")));
+  const int keysEnd = paragraphs + 2;
+  EXPECT_GE(lines.size() - keysEnd, 3) << "the text ends with a few empty lines";
+  for (int i = keysEnd; i < lines.size(); ++i) EXPECT_TRUE(lines[i].isEmpty());
 
   // Every character must have a glyph in the face the box shows, or the player
   // would read empty boxes.
@@ -112,18 +116,20 @@ TEST_F(HelpWindowTest, HelpTextHasThirteenParagraphsThenEmptyLinesAllInTheFont) 
   }
 }
 
-TEST_F(HelpWindowTest, OkAndTheCloseBoxCloseIt) {
-  const std::array<Closing, 2> closings{{
+TEST_F(HelpWindowTest, OkTheCloseBoxAndEscapeCloseIt) {
+  const std::array<Closing, 3> closings{{
       {"OK",
        [](QDialog& w) { QTest::mouseClick(FindControl<QWidget>(w, "Label1"), Qt::LeftButton); }},
       {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
+      {"Escape in the text",
+       [](QDialog& w) {
+         QTest::keyClick(FindControl<kv::HelpTextBox>(w, "Memo1"), Qt::Key_Escape);
+       }},
   }};
   kv::test::ExpectEachClosingCloses(help_, closings, [&] {
     EXPECT_EQ(help_.focusWidget(), FindControl<kv::HelpTextBox>(help_, "Memo1"));
-    // Only OK and the close box close it: Escape and Enter do not.
-    QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Escape);
+    // Return belongs to the text, which the player may edit.
     QTest::keyClick(FindControl<kv::HelpTextBox>(help_, "Memo1"), Qt::Key_Return);
-    QTest::keyClick(&help_, Qt::Key_Escape);
     EXPECT_TRUE(help_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &help_);
   });

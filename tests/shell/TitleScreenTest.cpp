@@ -204,7 +204,7 @@ TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
 }
 
 // Return and Space are GAME for a player without a mouse; Escape does
-// nothing, as in every window without a cancel button.
+// nothing, since the game has not yet begun.
 TEST_F(TitleScreenTest, ReturnAndSpaceChooseGameEscapeDoesNothing) {
   struct KeyCase {
     Qt::Key key;

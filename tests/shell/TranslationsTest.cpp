@@ -151,9 +151,11 @@ QStringList ParagraphsOfHelp(Language language) {
 TEST(TranslationsTest, EnglishHelpGivesTheSameRulesParagraphForParagraph) {
   const QStringList original = ParagraphsOfHelp(Language::Japanese);
   const QStringList english = ParagraphsOfHelp(Language::English);
-  ASSERT_EQ(original.size(), 13);
-  ASSERT_EQ(english.size(), 13);
-  for (int i = 0; i < 13; ++i) {
+  // The game's thirteen paragraphs, an empty line and the keys.
+  ASSERT_EQ(original.size(), 15);
+  ASSERT_EQ(english.size(), 15);
+  EXPECT_TRUE(english[13].isEmpty());
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) {
     SCOPED_TRACE(i + 1);
     EXPECT_FALSE(english[i].isEmpty());
     EXPECT_FALSE(HasJapanese(english[i]));

@@ -1,61 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Toolkit keys become the system's virtual-key codes the rules expect.
+// Toolkit keys become the key codes the rules expect. The rules tell apart
+// only the arrows, which steer, from any other key, which parks a waiting
+// tank; so do these tests.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <ostream>
 #include <string>
 
+#include "game/KeyCodes.h"
 #include "shell/VirtualKeys.h"
 
 namespace {
 
-struct KeyCase {
-  const char* name;
-  int qtKey;
-  Qt::KeyboardModifiers modifiers;
-  std::uint16_t expected;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
-
-class VirtualKeysTest : public ::testing::TestWithParam<KeyCase> {};
-
-TEST_P(VirtualKeysTest, MapsToTheSystemCode) {
-  const KeyCase& c = GetParam();
-  EXPECT_EQ(kv::VirtualKeyCode(c.qtKey, c.modifiers), c.expected);
-}
-
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, VirtualKeysTest,
-    ::testing::Values(
-        // The arrows steer, also from the number pad with Num Lock off.
-        KeyCase{"Left", Qt::Key_Left, kNone, 37}, KeyCase{"Up", Qt::Key_Up, kNone, 38},
-        KeyCase{"Right", Qt::Key_Right, kNone, 39}, KeyCase{"Down", Qt::Key_Down, kNone, 40},
-        KeyCase{"KeypadLeft", Qt::Key_Left, kPad, 37},
-        KeyCase{"KeypadShiftDown", Qt::Key_Down, kPad | Qt::ShiftModifier, 40},
-        // Letters and digits are their characters; modifiers do not change them.
-        KeyCase{"A", Qt::Key_A, kNone, 'A'}, KeyCase{"ShiftZ", Qt::Key_Z, Qt::ShiftModifier, 'Z'},
-        KeyCase{"Digit0", Qt::Key_0, kNone, '0'}, KeyCase{"Digit9", Qt::Key_9, kNone, '9'},
-        KeyCase{"ShiftedOne", Qt::Key_Exclam, Qt::ShiftModifier, '1'},
-        // The number pad has codes of its own.
-        KeyCase{"Keypad0", Qt::Key_0, kPad, 0x60}, KeyCase{"Keypad9", Qt::Key_9, kPad, 0x69},
-        KeyCase{"KeypadPlus", Qt::Key_Plus, kPad, 0x6B}, KeyCase{"Plus", Qt::Key_Plus, kNone, 187},
-        KeyCase{"KeypadEnter", Qt::Key_Enter, kPad, 13},
-        KeyCase{"Return", Qt::Key_Return, kNone, 13}, KeyCase{"Space", Qt::Key_Space, kNone, 32},
-        KeyCase{"Escape", Qt::Key_Escape, kNone, 27},
-        KeyCase{"Shift", Qt::Key_Shift, Qt::ShiftModifier, 16},
-        KeyCase{"Control", Qt::Key_Control, kNone, 17}, KeyCase{"Alt", Qt::Key_Alt, kNone, 18},
-        KeyCase{"F1", Qt::Key_F1, kNone, 112}, KeyCase{"F12", Qt::Key_F12, kNone, 123},
-        KeyCase{"Minus", Qt::Key_Minus, kNone, 189},
-        KeyCase{"ShiftedMinus", Qt::Key_Underscore, Qt::ShiftModifier, 189},
-        // Keys without a code of their own still count as a key release.
-        KeyCase{"Odiaeresis", Qt::Key_Odiaeresis, kNone, kv::kKeyOther},
-        KeyCase{"Unknown", Qt::Key_unknown, kNone, kv::kKeyOther}),
-    [](const ::testing::TestParamInfo<KeyCase>& testInfo) {
-      return std::string(testInfo.param.name);
-    });
+// The arrows steer, also from the number pad with Num Lock off and whatever
+// modifier is held.
+TEST(VirtualKeysTest, ArrowsSteerFromEitherKeyboard) {
+  const struct {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    std::uint16_t expected;
+  } cases[] = {
+      {Qt::Key_Left, kNone, kv::kKeyLeft},   {Qt::Key_Up, kNone, kv::kKeyUp},
+      {Qt::Key_Right, kNone, kv::kKeyRight}, {Qt::Key_Down, kNone, kv::kKeyDown},
+      {Qt::Key_Left, kPad, kv::kKeyLeft},    {Qt::Key_Down, kPad | Qt::ShiftModifier, kv::kKeyDown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.qtKey | c.modifiers.toInt()).toString().toStdString());
+    EXPECT_EQ(kv::VirtualKeyCode(c.qtKey, c.modifiers), c.expected);
+  }
+}
+
+// Every other key is "any key": a code, never 0, never an arrow's. Among
+// them the number pad's digits and operators, whose codes lie near the
+// arrows', the keys the toolkit knows no code for, and the modifiers alone.
+TEST(VirtualKeysTest, EveryOtherKeyIsAnyKeyNeverAnArrow) {
+  const struct {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {
+      {Qt::Key_A, kNone},
+      {Qt::Key_Z, Qt::ShiftModifier},
+      {Qt::Key_0, kNone},
+      {Qt::Key_9, kNone},
+      {Qt::Key_Exclam, Qt::ShiftModifier},
+      {Qt::Key_0, kPad},
+      {Qt::Key_8, kPad},
+      {Qt::Key_9, kPad},
+      {Qt::Key_Plus, kPad},
+      {Qt::Key_Plus, kNone},
+      {Qt::Key_Enter, kPad},
+      {Qt::Key_Return, kNone},
+      {Qt::Key_Space, kNone},
+      {Qt::Key_Escape, kNone},
+      {Qt::Key_Shift, Qt::ShiftModifier},
+      {Qt::Key_Control, kNone},
+      {Qt::Key_Alt, kNone},
+      {Qt::Key_F1, kNone},
+      {Qt::Key_F12, kNone},
+      {Qt::Key_Minus, kNone},
+      {Qt::Key_Underscore, Qt::ShiftModifier},
+      {Qt::Key_Odiaeresis, kNone},
+      {Qt::Key_unknown, kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.qtKey | c.modifiers.toInt()).toString().toStdString());
+    const std::uint16_t code = kv::VirtualKeyCode(c.qtKey, c.modifiers);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(code < kv::kKeyLeft || code > kv::kKeyDown) << code;
+  }
+}
 
 }  // namespace

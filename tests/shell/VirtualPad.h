@@ -12,14 +12,18 @@ namespace kv::test {
 
 class VirtualPad {
  public:
-  // A game controller with every button and axis, which SDL maps by itself.
-  VirtualPad() {
+  // A game controller with every button and axis, which SDL maps by itself;
+  // with a vendor, a product and a name when given, as a device has them.
+  explicit VirtualPad(Uint16 vendor = 0, Uint16 product = 0, const char* name = nullptr) {
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.vendor_id = vendor;
+    desc.product_id = product;
+    desc.name = name;
     const int index = SDL_JoystickAttachVirtualEx(&desc);
     joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
     SDL_PumpEvents();

@@ -33,7 +33,7 @@ std::string RecordRound() {
   for (int i = 0; i < 3; ++i) session.Tick();
   session.Start();
   for (int i = 0; i < 5; ++i) session.Tick();
-  session.KeyUp(38);
+  session.HandleKeyRelease(38);
   for (int i = 0; i < 2; ++i) session.Tick();
   session.Close();
   return recording.written;
