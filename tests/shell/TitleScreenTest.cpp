@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title screen: its layout after creation, GAME and the close box ending
-// its modal loop, HELP opening the help window in front of it any number of
-// times, and the keys that choose GAME.
+// The title screen: its layout after creation, HELP opening the help window
+// in front of it any number of times, the keys that choose GAME, and GAME and
+// the close box ending its modal loop as the game window opens it.
 
 #include <gtest/gtest.h>
 
@@ -159,16 +159,6 @@ const std::array<Closing, 2> kIntoTheGame{{
     {"close box", [](QDialog& w) { kv::test::RequestClose(w); }},
 }};
 
-TEST_F(TitleScreenTest, GameAndTheCloseBoxEndTheModalLoopAndOpenNothing) {
-  kv::test::ExpectEachClosingCloses(title_, kIntoTheGame, [&] {
-    EXPECT_TRUE(title_.isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), &title_);
-    EXPECT_FALSE(help_.isVisible());
-  });
-  EXPECT_FALSE(help_.isVisible());
-  EXPECT_FALSE(watchdog_.Fired()) << "a modal window had to be closed by force";
-}
-
 TEST_F(TitleScreenTest, HelpOpensInFrontAnyNumberOfTimesAndReturnsToTheTitle) {
   constexpr int kShowings = 3;
   int helpInFront = 0;
@@ -227,7 +217,9 @@ TEST_F(TitleScreenTest, ReturnAndSpaceChooseGameEscapeDoesNothing) {
 
 }  // namespace
 
-// The title screen as the game window opens it, on its first activation.
+// The title screen as the game window opens it, on its first activation:
+// GAME and the close box end its modal loop into the game window and open
+// nothing else.
 class TitleOverGameTest : public TitleScreenTest {
  protected:
   kv::test::TempFolder folder_;
@@ -258,7 +250,9 @@ TEST_F(TitleOverGameTest, CoversTheGameWindowAndClosesIntoItWithoutStartingARoun
     EXPECT_FALSE(title_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), &game);
+    EXPECT_FALSE(help_.isVisible());
     EXPECT_FALSE(game.State().playing);
     EXPECT_FALSE(game.State().actors[kv::kTankSlot].active);
   }
+  EXPECT_FALSE(watchdog_.Fired()) << "a modal window had to be closed by force";
 }
