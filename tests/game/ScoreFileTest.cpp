@@ -56,26 +56,22 @@ struct LoadCase {
 
 class LoadHiscoreTable : public ScoreFileFolder, public ::testing::WithParamInterface<LoadCase> {};
 
+// The best score in memory before the read is 12: no file, a stored -1 (in
+// whatever form) and a value that is no number keep it. How value texts
+// convert is the settings file's own table.
 TEST_P(LoadHiscoreTable, StartsFromTheStoredValue) {
   if (GetParam().value) Store(std::string("[Score]\nHiscore=") + GetParam().value + "\n");
   GameState state;
+  state.hiscore = 12;
   LoadHiscore(state, path_);
   EXPECT_EQ(state.hiscore, GetParam().hiscore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LoadHiscoreTable,
-                         ::testing::Values(LoadCase{nullptr, 0}, LoadCase{"350", 350},
-                                           LoadCase{"-1", 0}, LoadCase{"0xFFFFFFFF", 0},
-                                           LoadCase{"-20", -20}, LoadCase{"0x1F", 31},
-                                           LoadCase{"abc", 0}, LoadCase{"-2", -2}));
-
-TEST_F(ScoreFileFolder, AStoredMinusOneKeepsTheBestScoreInMemory) {
-  Store("[Score]\nHiscore=-1\n");
-  GameState state;
-  state.hiscore = 12;
-  LoadHiscore(state, path_);
-  EXPECT_EQ(state.hiscore, 12);
-}
+                         ::testing::Values(LoadCase{nullptr, 12}, LoadCase{"350", 350},
+                                           LoadCase{"-1", 12}, LoadCase{"0xFFFFFFFF", 12},
+                                           LoadCase{"abc", 12}, LoadCase{"-2", -2},
+                                           LoadCase{"0", 0}));
 
 TEST_F(ScoreFileFolder, SaveCreatesTheFileAndRunsRoundTrip) {
   GameState state;

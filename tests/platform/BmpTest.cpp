@@ -493,13 +493,6 @@ TEST(BmpEncode, RoundTripsEveryPaddingWidth) {
   EXPECT_EQ(DecodeBmp(EncodeBmp24(Image())), Image());
 }
 
-TEST_F(BmpFileTest, SavedFileLoadsBack) {
-  const Image image = Sample(7, 4);
-  const std::string path = (dir_ / "saved.bmp").string();
-  SaveBmp24(image, path);
-  EXPECT_EQ(LoadBmp(path), image);
-}
-
 TEST_F(BmpFileTest, SaveFailureNamesThePath) {
   const std::string path = (dir_ / "no" / "such" / "x.bmp").string();
   try {

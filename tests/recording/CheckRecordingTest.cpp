@@ -68,7 +68,11 @@ const Cut kCuts[] = {{"state line", 6}, {"inside the state line", 3}, {"its newl
 TEST(CheckRecordingTest, RecordingCutOffAnywhereIsToldFromAWholeOne) {
   const std::string whole = RecordRound();
   ASSERT_TRUE(whole.ends_with("\nstate\n")) << whole;
-  EXPECT_EQ(CheckText(whole).status, 0);
+  // The whole one checks out, silently.
+  const Outcome checked = CheckText(whole);
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_EQ(checked.out, "");
+  EXPECT_EQ(checked.err, "");
   for (const Cut& cut : kCuts) {
     SCOPED_TRACE(cut.what);
     const Outcome outcome = CheckText(whole.substr(0, whole.size() - cut.dropped));

@@ -133,8 +133,6 @@ TEST_P(BadLineTest, MessageQuotesAShortPrintablePart) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest, ::testing::ValuesIn(kBadLines));
 
-// What the game window and --check open: anything but a regular file is
-// refused with the system's reason, at once.
 // A script of more than 2^31 lines (2 GB of empty ones) goes on counting, and
 // its messages name the line as it is.
 TEST(LineCounterTest, CountsPastTwoToTheThirtyOne) {
@@ -145,6 +143,8 @@ TEST(LineCounterTest, CountsPastTwoToTheThirtyOne) {
             "line 2147483649: unknown command \"x\"");
 }
 
+// What the game window and --check open: anything but a regular file is
+// refused with the system's reason, at once.
 TEST(OpenScriptFileTest, RefusesWhatIsNoRegularFileWithTheSystemsReason) {
   const char* const kReasons[] = {"Is a named pipe", "Is a socket", "Is a directory",
                                   "Is a device"};

@@ -193,19 +193,6 @@ TEST_F(GamePicturesTest, TheWindowsStepsComposeLikeTheFreeFunctions) {
   EXPECT_FALSE(pictures.TileSheet() || pictures.TileMask() || pictures.FrameImage());
 }
 
-TEST_F(GamePicturesTest, AnAdoptedSheetIsFittedLikeALoadedOne) {
-  Image picture(20, 300);
-  picture.Fill(MakeRgb(9, 8, 7));
-  GamePictures pictures;
-  pictures.AdoptTileSheet(picture);
-  ASSERT_TRUE(pictures.TileSheet());
-  const Image& sheet = *pictures.TileSheet();
-  ASSERT_EQ(sheet.Width(), 256);
-  ASSERT_EQ(sheet.Height(), 256);
-  EXPECT_EQ(sheet.Pixel(19, 255), MakeRgb(9, 8, 7));
-  EXPECT_EQ(sheet.Pixel(20, 0), rgb::kBlack);
-}
-
 TEST_F(GamePicturesTest, StepsWithoutTheirImagesDrawNothing) {
   GamePictures pictures;
   EXPECT_FALSE(pictures.TileSheet());

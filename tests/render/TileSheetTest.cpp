@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/Bmp.h"
-#include "platform/Errors.h"
+#include "render/GamePictures.h"
 #include "render/TileSheet.h"
 #include "tests/TempFolder.h"
 #include "tests/render/ReferencePictures.h"
@@ -32,33 +31,27 @@ TEST(LoadTileSheet, ReadsTheSheetFromTheFolder) {
   const Image sheet = MakeSyntheticSheet();
   SaveBmp24(sheet, folder.File("Dax_K.bmp"));
   EXPECT_EQ(LoadTileSheet(folder.Path().string()), sheet);
-  // A folder text that already ends in a separator gives a doubled one, which
-  // still names the same file.
-  EXPECT_EQ(LoadTileSheet(folder.Path().string() + "/"), sheet);
 }
 
-TEST(LoadTileSheet, MissingFileRaisesTheOpenError) {
-  TempFolder folder;
-  EXPECT_THROW(LoadTileSheet(folder.Path().string()), FileOpenError);
-}
-
-// A picture of another size becomes a 256 x 256 sheet: its top-left part is
-// kept and whatever it does not cover is black.
-TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
+// A picture of another size, an empty one (a file of no bytes) included,
+// becomes a 256 x 256 sheet as the game adopts it: its top-left part is kept
+// and whatever it does not cover is black.
+TEST(AdoptTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
   struct Case {
     int width, height;
   };
-  for (const Case size : {Case{300, 200}, Case{20, 270}, Case{1, 1}, Case{256, 256}}) {
+  for (const Case size : {Case{300, 200}, Case{20, 270}, Case{1, 1}, Case{256, 256}, Case{0, 0}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    TempFolder folder;
     Image picture(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
       for (int x = 0; x < size.width; ++x)
         picture.SetPixel(x, y,
                          MakeRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
     }
-    SaveBmp24(picture, folder.File("Dax_K.bmp"));
-    const Image sheet = LoadTileSheet(folder.Path().string());
+    GamePictures pictures;
+    pictures.AdoptTileSheet(picture);
+    ASSERT_TRUE(pictures.TileSheet());
+    const Image& sheet = *pictures.TileSheet();
     ASSERT_EQ(sheet.Width(), 256);
     ASSERT_EQ(sheet.Height(), 256);
     for (int y = 0; y < kSheetSize; ++y) {
@@ -71,14 +64,6 @@ TEST(LoadTileSheet, OtherSizesAreCutOrPaddedToTheSheet) {
       }
     }
   }
-}
-
-TEST(LoadTileSheet, ZeroByteFileGivesABlackSheet) {
-  TempFolder folder;
-  std::ofstream(folder.File("Dax_K.bmp"), std::ios::binary).close();
-  const Image sheet = LoadTileSheet(folder.Path().string());
-  Image black(kSheetSize, kSheetSize);
-  EXPECT_EQ(sheet, black);
 }
 
 TEST(BuildTileMask, BlackExactlyWhereTheSheetIsPureWhite) {

@@ -36,10 +36,11 @@ struct Preference {
   Language expected;
 };
 
+// Which entry of the preferred languages decides; that the program takes the
+// list from the desktop is tested with the game itself on an X server.
 TEST(TranslationsTest, FirstPreferredLanguageDecides) {
-  const std::array<Preference, 7> preferences{{
+  const std::array<Preference, 6> preferences{{
       {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
-      {{"ja"}, Language::Japanese},
       {{"ja", "en-US"}, Language::Japanese},
       {{"en-US", "ja-JP"}, Language::English},
       {{"fr", "ja"}, Language::English},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kervandal-sim --check: a recording replays to the state it expects, and a
-// recording changed in one line is caught, naming the first field that
-// differs and printing both state lines.
+// kervandal-sim --check, run as its own process: a recording changed in one
+// line is caught, naming the first field that differs and printing both state
+// lines.
 
 #include <gtest/gtest.h>
 
@@ -51,16 +51,6 @@ ProcessResult Check(const std::string& recording) {
   TempFolder work;
   std::ofstream(work.Path() / "round.sim", std::ios::binary) << recording;
   return RunSimProgram({"--sheet", kTestSheet, "--check", "round.sim"}, work.Path());
-}
-
-TEST(CheckTest, RecordingReplaysToTheStateItExpects) {
-  const std::string recording = RecordRound();
-  ASSERT_EQ(recording.rfind("hiscore 37\ntick 3\nstart\ntick 5\nkey 38\ntick 2\n# expect: ", 0), 0u)
-      << recording;
-  const ProcessResult result = Check(recording);
-  EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "");
 }
 
 struct ChangedLine {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/Bmp.h"
+#include "render/TileSheet.h"
 #include "session/GameSession.h"
 #include "tests/IniFolder.h"
 #include "tests/render/SurfacePicture.h"
@@ -53,19 +54,12 @@ TEST_F(SessionTest, FrameIsTheVisibleAreaOfThePresentedPicture) {
   }
 }
 
-TEST_F(SessionTest, SheetIsTheFileAndMaskIsBlackExactlyAtPureWhite) {
-  const Image file = LoadBmp(kTestSheet);
+// Which pixels the mask lets through is the tile drawing's own rule; here the
+// two pictures written are the ones the game loaded and built from it.
+TEST_F(SessionTest, SheetIsTheFileAndMaskIsTheOneBuiltFromIt) {
   const Image sheet = SheetPicture(session_);
-  const Image mask = MaskPicture(session_);
-  EXPECT_EQ(sheet, file);
-  ASSERT_EQ(mask.Width(), 256);
-  ASSERT_EQ(mask.Height(), 256);
-  for (int y = 0; y < 256; ++y) {
-    for (int x = 0; x < 256; ++x) {
-      ASSERT_EQ(mask.Pixel(x, y), sheet.Pixel(x, y) == rgb::kWhite ? rgb::kBlack : rgb::kWhite)
-          << x << "," << y;
-    }
-  }
+  EXPECT_EQ(sheet, LoadBmp(kTestSheet));
+  EXPECT_EQ(MaskPicture(session_), BuildTileMask(sheet));
 }
 
 // ---- The score file's folder at close ----

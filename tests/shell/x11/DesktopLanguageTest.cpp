@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game follows the language the desktop passes on, as a player starts it:
-// the first preferred language decides, LANGUAGE before the locale variables.
-// The About window's caption shows which texts the game took.
+// the preferred languages come from LANGUAGE before the locale variables, and
+// the texts shown are the ones that list chooses, whatever the locale. Which
+// entry of the list decides is TranslationsTest's table; here the About
+// window's caption shows which texts the started program took.
 
 #include <gtest/gtest.h>
 
