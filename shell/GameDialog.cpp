@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "shell/ContentSize.h"
 #include "shell/DialogControls.h"
 #include "shell/Fonts.h"
 
@@ -14,7 +15,7 @@ GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize clientSize
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(GameFont(-12));
-  setFixedSize(clientSize);
+  KeepContentSize(*this, clientSize);
   RefuseMaximising(*this);
 }
 
