@@ -15,8 +15,13 @@ namespace {
 // top left corner, in the middle of a window that has grown beyond it.
 class ContentCentring : public QObject {
  public:
+  // How a window's centring is found again: the class has no meta-object of
+  // its own for a cast to check.
+  static constexpr QLatin1StringView kName{"kv-content-centring"};
+
   ContentCentring(QWidget& window, QSize content)
       : QObject(&window), window_(window), content_(content) {
+    setObjectName(kName);
     window.installEventFilter(this);
   }
 
@@ -63,11 +68,12 @@ void KeepContentSize(QWidget& window, QSize size) {
   window.setMinimumSize(size);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!window.isVisible()) window.resize(size);
-  auto* centring = window.findChild<ContentCentring*>(QString(), Qt::FindDirectChildrenOnly);
+  QObject* centring =
+      window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
   if (centring == nullptr) {
     new ContentCentring(window, size);  // Owned by the window.
   } else {
-    centring->SetContent(size);
+    static_cast<ContentCentring*>(centring)->SetContent(size);
   }
 }
 

@@ -5,13 +5,18 @@
 //
 //   kv-remote-desktop BUS move X Y [left|right]
 //   kv-remote-desktop BUS keys KEYSYM...
+//   kv-remote-desktop BUS hold
 //
 // BUS is the address of mutter's session bus. The pointer is first pushed
 // into the top-left corner of the screen, then walked to X,Y in small
 // relative steps (absolute motion needs a screen-cast stream, and with it a
 // PipeWire daemon); mutter moves a virtual pointer by exactly what it is
 // told. With a button it then clicks there. KEYSYM is an X key symbol in
-// hexadecimal, pressed and released in turn. Exits with 0 once mutter has
+// hexadecimal, pressed and released in turn. "hold" plugs a pointer and a
+// keyboard in, with a motion of nothing and a tap of Shift, and keeps them
+// until the program is ended: a headless seat has neither until a session
+// makes one, and a client makes its keyboard only once told that the seat has
+// one, by which time the key that made it is gone. Exits with 0 once mutter has
 // taken every event, 1 when the session could not be had, 2 on wrong
 // arguments.
 
@@ -119,12 +124,19 @@ bool Type(Session& session, const QStringList& keysyms) {
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = application.arguments();
-  if (arguments.size() < 4) return 2;
+  if (arguments.size() < 3) return 2;
   const QDBusConnection bus =
       QDBusConnection::connectToBus(arguments[1], QStringLiteral("kv-remote-desktop"));
   if (!bus.isConnected()) return 1;
   Session session(bus);
   if (!session.Started()) return 1;
+  if (arguments[2] == QLatin1String("hold")) {
+    if (!session.Call(QStringLiteral("NotifyPointerMotionRelative"), 0.0, 0.0) ||
+        !Type(session, {QStringLiteral("ffe1")})) {
+      return 1;
+    }
+    return application.exec();
+  }
   if (arguments[2] == QLatin1String("keys")) return Type(session, arguments.mid(3)) ? 0 : 1;
   if (arguments[2] != QLatin1String("move") || arguments.size() < 5) return 2;
   bool xValid = false;
