@@ -14,7 +14,8 @@
 //
 // Debian 12 installs kwin_wayland with a file capability, which an
 // unprivileged user in a container may not be granted at exec; the test runs
-// a copy of it without one.
+// a copy of it without one, under the same name (its own Qt platform plugin
+// serves only a program of that name).
 
 #include <grp.h>
 #include <pwd.h>
@@ -157,7 +158,7 @@ inline bool HeadlessDesktop::Prepare() {
       write(config + QStringLiteral("/kwinrc"),
             "[Windows]\nPlacement=Centered\nFocusStealingPreventionLevel=0\n") &&
       (desktop_ == Desktop::Gnome || QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"),
-                                                 work_.filePath(QStringLiteral("kwin"))));
+                                                 work_.filePath(QStringLiteral("kwin_wayland"))));
   const passwd* nobody = getpwnam("nobody");
   const group* nogroup = getgrnam("nogroup");
   if (!written || nobody == nullptr || nogroup == nullptr) return false;
@@ -182,7 +183,9 @@ inline bool HeadlessDesktop::Launch() {
   const QString size =
       QString::number(kScreenWidth) + QLatin1Char('x') + QString::number(kScreenHeight);
   // KWin starts the programs after its own arguments once XWayland is up, with
-  // DISPLAY set: that one writes the display down. mutter says it in its log.
+  // DISPLAY set: that one lets root in, as XWayland lets in only its own user,
+  // and writes the display down. mutter says it in its log, and root reads
+  // its authority file.
   const QStringList compositor =
       desktop_ == Desktop::Gnome
           ? QStringList{QStringLiteral("mutter"),
@@ -191,7 +194,7 @@ inline bool HeadlessDesktop::Launch() {
                         QStringLiteral("--virtual-monitor"),
                         size,
                         QStringLiteral("--wayland-display=wayland-1")}
-          : QStringList{work_.filePath(QStringLiteral("kwin")),
+          : QStringList{work_.filePath(QStringLiteral("kwin_wayland")),
                         QStringLiteral("--virtual"),
                         QStringLiteral("--width"),
                         QString::number(kScreenWidth),
@@ -203,7 +206,8 @@ inline bool HeadlessDesktop::Launch() {
                         QStringLiteral("--no-lockscreen"),
                         QStringLiteral("--no-global-shortcuts"),
                         QStringLiteral("--no-kactivities"),
-                        QStringLiteral("sh -c 'echo \"$DISPLAY\" > \"$XDG_RUNTIME_DIR/display\"'")};
+                        QStringLiteral("sh -c 'xhost +si:localuser:root >/dev/null && "
+                                       "echo \"$DISPLAY\" > \"$XDG_RUNTIME_DIR/display\"'")};
   QStringList arguments{
       QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
       QStringLiteral("--clear-groups"),
@@ -300,14 +304,17 @@ inline bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
     const QString path = work_.filePath(name + QStringLiteral(".js"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly)) return false;
-    script.write(
-        QStringLiteral("for (const c of workspace.clientList()) {\n"
-                       "  if (c.clientGeometry.width == %1 && c.clientGeometry.height == %2 &&\n"
-                       "      !c.minimized) { %3 break; }\n}\n")
-            .arg(client.width())
-            .arg(client.height())
-            .arg(deed)
-            .toUtf8());
+    // The newest window whose frame fits around that client size, as KWin's
+    // scripts see only frames: the one in front, as a click would find it.
+    script.write(QStringLiteral("const list = workspace.clientList();\n"
+                                "for (let i = list.length - 1; i >= 0; --i) {\n"
+                                "  const c = list[i];\n"
+                                "  if (c.width >= %1 && c.width < %1 + 40 && c.height >= %2 &&\n"
+                                "      c.height < %2 + 80 && !c.minimized) { %3 break; }\n}\n")
+                     .arg(client.width())
+                     .arg(client.height())
+                     .arg(deed)
+                     .toUtf8());
     script.close();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
     const QStringList bus{QStringLiteral("call"), QStringLiteral("--address"),
@@ -319,13 +326,12 @@ inline bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
                                  QStringLiteral("--method"),
                                  QStringLiteral("org.kde.kwin.Scripting.loadScript"), path, name});
     if (!load.waitForFinished(kDesktopWaitLimitMs) || load.exitCode() != 0) return false;
-    const QString reply = QString::fromUtf8(load.readAllStandardOutput());
-    const QString id = reply.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0);
-    return RunClient(
-        QStringLiteral("gdbus"),
-        bus + QStringList{QStringLiteral("--object-path"), QStringLiteral("/Scripting/Script") + id,
-                          QStringLiteral("--method"), QStringLiteral("org.kde.kwin.Script.run")},
-        kDesktopWaitLimitMs);
+    // Runs the scripts loaded and not yet run: this one.
+    return RunClient(QStringLiteral("gdbus"),
+                     bus + QStringList{QStringLiteral("--object-path"),
+                                       QStringLiteral("/Scripting"), QStringLiteral("--method"),
+                                       QStringLiteral("org.kde.kwin.Scripting.start")},
+                     kDesktopWaitLimitMs);
   }
   // mutter's X clients: the shown window of that size, found on XWayland.
   const QProcessEnvironment x = GameEnvironment(false);
