@@ -340,7 +340,10 @@ inline bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
     tool.setProcessEnvironment(x);
     tool.start(arguments.front(), arguments.mid(1));
     tool.waitForFinished(kDesktopWaitLimitMs);
-    return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+    // A tool that succeeded says at least nothing, never null.
+    return tool.exitCode() == 0
+               ? QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput())
+               : QString();
   };
   const QStringList ids =
       run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
