@@ -121,6 +121,8 @@ class HeadlessDesktop {
   QString xDisplay_;
   QString xAuthority_;
   int scripts_ = 0;
+  // Ended in the reverse order: the devices, the compositor, its bus.
+  std::unique_ptr<Companion> sessionBus_;
   std::unique_ptr<Companion> compositor_;
   std::unique_ptr<Companion> devices_;
   bool started_ = false;
@@ -208,24 +210,38 @@ inline bool HeadlessDesktop::Launch() {
                         QStringLiteral("--no-kactivities"),
                         QStringLiteral("sh -c 'xhost +si:localuser:root >/dev/null && "
                                        "echo \"$DISPLAY\" > \"$XDG_RUNTIME_DIR/display\"'")};
-  QStringList arguments{
+  // The bus and the compositor each run as the process setpriv started, so
+  // that ending it ends them, and so does the end of the test program.
+  const QStringList asNobody{
       QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-      QStringLiteral("--clear-groups"),
-      // Should the test program die, the compositor goes with it.
-      QStringLiteral("--pdeathsig=TERM"), QStringLiteral("env"), QStringLiteral("-i"),
-      QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("HOME=") + runtime_,
-      QStringLiteral("XDG_RUNTIME_DIR=") + runtime_, QStringLiteral("XDG_CONFIG_HOME=") + config,
+      QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM"), QStringLiteral("env"),
+      QStringLiteral("-i"), QStringLiteral("PATH=/usr/bin:/bin"),
+      QStringLiteral("HOME=") + runtime_, QStringLiteral("XDG_RUNTIME_DIR=") + runtime_,
+      QStringLiteral("XDG_CONFIG_HOME=") + config,
+      QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + bus_,
       QStringLiteral("GSETTINGS_BACKEND=keyfile"),
       // KWin draws with Qt, offscreen; the checks that keep clients from
       // fake input and screenshots are left out for the tests' tools.
       QStringLiteral("QT_QPA_PLATFORM=offscreen"),
       QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"),
-      QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1"), QStringLiteral("sh"),
-      QStringLiteral("-c"),
-      QStringLiteral(
-          "exec dbus-run-session --config-file=\"$0\" -- \"$@\" 2> \"$XDG_RUNTIME_DIR/log\""),
-      work_.filePath(QStringLiteral("bus.conf"))};
-  compositor_ = std::make_unique<Companion>(QStringLiteral("setpriv"), arguments + compositor);
+      QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1")};
+  sessionBus_ = std::make_unique<Companion>(
+      QStringLiteral("setpriv"),
+      asNobody +
+          QStringList{QStringLiteral("dbus-daemon"),
+                      QStringLiteral("--config-file=") + work_.filePath(QStringLiteral("bus.conf")),
+                      QStringLiteral("--nofork")});
+  if (!sessionBus_->Started() ||
+      !QTest::qWaitFor([&] { return QFileInfo::exists(bus_); }, kDesktopWaitLimitMs)) {
+    return false;
+  }
+  compositor_ = std::make_unique<Companion>(
+      QStringLiteral("setpriv"),
+      asNobody +
+          QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("exec \"$@\" 2> \"$XDG_RUNTIME_DIR/log\""),
+                      QStringLiteral("sh")} +
+          compositor);
   if (!compositor_->Started()) return false;
   const bool ready = QTest::qWaitFor(
       [&] {
