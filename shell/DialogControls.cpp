@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/ContentSize.h"
 #include "shell/ResourcePicture.h"
 
 namespace kv {
@@ -130,8 +131,11 @@ void CentreFrame(QWidget& window) {
   const QRect free = shownOn->availableGeometry();
   const QMargins frame = handle->frameMargins();
   const QSize outer = window.size().grownBy(frame);
-  const QPoint corner(free.x() + (free.width() - outer.width()) / 2,
-                      free.y() + (free.height() - outer.height()) / 2);
+  // A window larger than the free area, at a large scale factor, keeps its
+  // title bar and left edge on the screen; what does not fit goes off the
+  // bottom and the right.
+  const QPoint corner(free.x() + std::max(0, (free.width() - outer.width()) / 2),
+                      free.y() + std::max(0, (free.height() - outer.height()) / 2));
   window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
@@ -211,7 +215,7 @@ void RefuseMaximising(QWidget& window) {
 void CentreOnScreen(QWidget& window) {
   // A Wayland compositor places every window itself and tells a client
   // neither where its windows are nor where they may go.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (OnWayland()) return;
   CentreFrame(window);
   // Owned by the window; it removes itself.
   if (window.windowHandle() != nullptr && window.windowHandle()->frameMargins().isNull()) {

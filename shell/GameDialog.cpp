@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/GameDialog.h"
 
+#include "shell/ContentSize.h"
 #include "shell/DialogControls.h"
 #include "shell/Fonts.h"
 
@@ -12,7 +13,7 @@ GameDialog::GameDialog(QWidget* parent, const QString& caption, QSize clientSize
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(GameFont(-12));
-  setFixedSize(clientSize);
+  KeepContentSize(*this, clientSize);
   RefuseMaximising(*this);
 }
 

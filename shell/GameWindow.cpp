@@ -14,6 +14,7 @@
 
 #include "shell/BottomBar.h"
 #include "shell/Colours.h"
+#include "shell/ContentSize.h"
 #include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
@@ -203,7 +204,7 @@ void GameWindow::BuildOverlays() {
 void GameWindow::ApplyLayout() {
   // Set again in code, so that positions and font heights stay in pixels
   // whatever the system's text size.
-  setFixedSize(kv::kClientWidth, kv::kClientHeight);
+  kv::KeepContentSize(*this, QSize(kv::kClientWidth, kv::kClientHeight));
   bottomBar_->setGeometry(0, kv::kClientHeight - kv::kBarHeight, kv::kClientWidth, kv::kBarHeight);
   gameOverBanner_->setGeometry(kGameOverBannerBounds);
   kv::SetFontHeight(gameOverBanner_, kGameOverFontHeight);
@@ -496,7 +497,7 @@ QRegion GameWindow::Uncovered(const kv::Rect& area) const {
   for (const QWidget* panel :
        {static_cast<const QWidget*>(bottomBar_), static_cast<const QWidget*>(stageIndicator_),
         static_cast<const QWidget*>(gameOverBanner_)}) {
-    if (panel->isVisible()) region -= panel->geometry();
+    if (panel->isVisible()) region -= panel->geometry().translated(-playArea_->pos());
   }
   return region;
 }

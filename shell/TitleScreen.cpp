@@ -12,6 +12,7 @@
 #include "session/ClientArea.h"
 #include "shell/BottomBar.h"
 #include "shell/Colours.h"
+#include "shell/ContentSize.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 
@@ -105,7 +106,7 @@ TitleScreen::TitleScreen(QWidget* parent)
 
 void TitleScreen::ApplyLayout() {
   kv::Guarded([this] {
-    setFixedSize(kv::kClientWidth, kv::kClientHeight);
+    kv::KeepContentSize(*this, QSize(kv::kClientWidth, kv::kClientHeight));
     tankPanel_->setGeometry(200, 72, 80, 80);
     tankPicture_->setGeometry(tankPanel_->rect());
     commandBar_->resize(commandBar_->width(), kv::kBarHeight);

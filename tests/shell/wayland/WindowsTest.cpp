@@ -31,6 +31,9 @@ constexpr QRect kAboutPicture(16, 16, 64, 62);
 // Where the error box's OK lies, from its bottom right corner.
 constexpr int kOkFromRight = 52;
 constexpr int kOkFromBottom = 19;
+// The game window's own background, Qt's window colour, around the contents
+// of the grown window; sway shows another grey around a smaller surface.
+constexpr QRgb kFaceColour = 0xF5F5F5;
 // How long the error box is watched after the attempts to get rid of it.
 constexpr int kStayMs = 1000;
 
@@ -94,6 +97,53 @@ TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatus
   ASSERT_TRUE(game.AwaitExit());
   EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game.Process().exitCode(), 1);
+}
+
+// The compositor makes the game window full screen, as a desktop's key or
+// title bar would: the window takes the whole output, which a Wayland
+// compositor requires, and shows its contents unscaled in the middle; back
+// from full screen it has its own size again. The game goes on throughout.
+TEST_P(WindowsUnderSwayTest, FullScreenTakesTheOutputWithTheContentsInTheMiddle) {
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
+  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+  const auto fullScreen = [&](const char* state) {
+    return !sway_
+                .Run(QStringLiteral("swaymsg"),
+                     {QStringLiteral("[con_id=%1]").arg(window->id), QStringLiteral("fullscreen"),
+                      QString::fromLatin1(state)})
+                .isNull();
+  };
+  ASSERT_TRUE(fullScreen("enable"));
+  ASSERT_TRUE(sway_.ParkPointer());
+  if (GetParam() == kv::test::Platform::Wayland) {
+    // sway shows a smaller surface in the middle of the output too; the
+    // window that took the output shows its own background around it.
+    QImage screen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          screen = sway_.Screenshot();
+          return !screen.isNull() && (screen.pixel(10, 10) & 0xFFFFFF) == kFaceColour;
+        },
+        10000))
+        << "the window did not take the output: its corner shows "
+        << kv::test::Rgb(screen.isNull() ? 0 : screen.pixel(10, 10)).toStdString();
+    // The red bar along the bottom of the contents, between START and the
+    // scores, in the middle of the output.
+    const QPoint middle((kv::test::kOutputWidth - 480) / 2, (kv::test::kOutputHeight - 455) / 2);
+    QImage bar(150, 20, QImage::Format_RGB32);
+    bar.fill(QColor(255, 0, 0));
+    EXPECT_EQ(kv::test::AwaitPicture(sway_, QRect(middle + QPoint(90, 430), bar.size()), bar), "")
+        << "the contents are not in the middle of the output";
+  }
+  QTest::qWait(1000);
+  EXPECT_TRUE(game.Running()) << "the game ended in full screen";
+  ASSERT_TRUE(fullScreen("disable"));
+  const std::optional<SwayWindow> back = kv::test::AwaitSettled(sway_, kGameTitle);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->area.size(), QSize(480, 455));
+  EXPECT_TRUE(game.Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, WindowsUnderSwayTest,

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game under GNOME's and KDE's compositors, natively and under XWayland:
+// the title bar's maximise, minimise and close on each window, and the
+// compositor's own requests, never end the game nor lose its best score.
+//
+// Where the compositor leaves the title bar to the program (mutter, for
+// Wayland clients), Qt draws it, with all three buttons on every window, and
+// the test clicks them. KWin draws the title bars itself, and so does mutter
+// for X clients; there the test asks for what the buttons do through the
+// compositor's own means (a KWin script; mutter's double click on the title
+// bar, which maximises), which reach the game as the buttons' clicks would.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QTest>
+#include <tuple>
+
+#include "tests/shell/GameCopy.h"
+#include "tests/shell/desktops/HeadlessDesktop.h"
+
+namespace {
+
+using kv::test::Desktop;
+using kv::test::HeadlessDesktop;
+
+// The windows' client areas; each opens in the middle of the screen.
+constexpr QSize kGameSize(480, 455);
+constexpr QSize kHelpSize(427, 273);
+constexpr QSize kAboutSize(294, 214);
+// Qt's title bar and frame around a window where it draws them.
+constexpr QMargins kQtFrame(3, 30, 3, 3);
+// Where the game window's HELP lies; a right click on it opens About.
+constexpr QPoint kHelpButton(460, 441);
+// Time for a window to be shown, or for a request to be answered.
+constexpr int kSettleMs = 2500;
+const QByteArray kBestScore = "[Score]\nHiscore=49\n";
+
+enum class TitleButton { Minimise, Maximise, Close };
+
+QRect Centred(QSize size, QMargins frame) {
+  const QSize outer = size.grownBy(frame);
+  return {QPoint((kv::test::kScreenWidth - outer.width()) / 2,
+                 (kv::test::kScreenHeight - outer.height()) / 2),
+          outer};
+}
+
+// The middle of a button of Qt's title bar, counted from the frame's right:
+// close, maximise and minimise, 18 pixels wide and 5 apart, 8 from the edge.
+QPoint QtTitleButton(QSize client, TitleButton button) {
+  const QRect frame = Centred(client, kQtFrame);
+  const int place = button == TitleButton::Close ? 0 : button == TitleButton::Maximise ? 1 : 2;
+  return {frame.right() + 1 - 8 - 9 - place * 23, frame.top() + 15};
+}
+
+class TitleBarTest : public ::testing::TestWithParam<std::tuple<Desktop, bool>> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(desktop_.Started()) << "the compositor did not start";
+    QFile score(game_.Path(QStringLiteral("kervandal.ini")));
+    ASSERT_TRUE(score.open(QIODevice::WriteOnly));
+    score.write(kBestScore);
+    score.close();
+    ASSERT_TRUE(game_.Start({}, desktop_.GameEnvironment(Native())));
+    QTest::qWait(kSettleMs);
+    ASSERT_TRUE(game_.Running()) << "the game did not start";
+  }
+
+  bool Native() const { return std::get<1>(GetParam()); }
+
+  // What the button does, to the window of that size in the middle of the
+  // screen; false when it could not be done.
+  bool Press(QSize client, TitleButton button) {
+    if (desktop_.Kind() == Desktop::Gnome && Native()) {
+      return desktop_.PointAt(QtTitleButton(client, button), HeadlessDesktop::Button::Left);
+    }
+    return desktop_.WindowAction(client, button == TitleButton::Close      ? "close"
+                                         : button == TitleButton::Maximise ? "maximise"
+                                                                           : "minimise");
+  }
+
+  // Presses the button and waits; the game must be running still.
+  void PressAndCheck(QSize client, TitleButton button, const char* window) {
+    SCOPED_TRACE(window);
+    EXPECT_TRUE(Press(client, button));
+    QTest::qWait(kSettleMs);
+    EXPECT_TRUE(game_.Running()) << "the game ended; it said: "
+                                 << game_.Process().readAllStandardError().toStdString();
+  }
+
+  // Return on the title screen is GAME.
+  bool LeaveTitleScreen() {
+    const bool typed = desktop_.Keys({QStringLiteral("ff0d")}, {QStringLiteral("28")});
+    QTest::qWait(kSettleMs);
+    return typed;
+  }
+
+  void ExpectBestKept() {
+    QFile score(game_.Path(QStringLiteral("kervandal.ini")));
+    ASSERT_TRUE(score.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(score.readAll().contains("Hiscore=49"));
+  }
+
+  HeadlessDesktop desktop_{std::get<0>(GetParam())};
+  kv::test::GameCopy game_{kv::test::ScoreFile::Writable};
+};
+
+TEST_P(TitleBarTest, MaximiseOnEveryWindowThenCloseKeepTheGameAndItsBest) {
+  PressAndCheck(kGameSize, TitleButton::Maximise, "title screen");
+  ASSERT_TRUE(LeaveTitleScreen());
+  PressAndCheck(kGameSize, TitleButton::Maximise, "game window");
+
+  // The help and About windows open from the game window's HELP, which the
+  // test finds where Qt draws the frame.
+  if (desktop_.Kind() == Desktop::Gnome && Native()) {
+    const QRect game = Centred(kGameSize, kQtFrame);
+    const QPoint help = game.topLeft() + QPoint(kQtFrame.left(), kQtFrame.top()) + kHelpButton;
+    ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Left));
+    QTest::qWait(kSettleMs);
+    PressAndCheck(kHelpSize, TitleButton::Maximise, "help");
+    PressAndCheck(kHelpSize, TitleButton::Close, "help");
+    ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Right));
+    QTest::qWait(kSettleMs);
+    PressAndCheck(kAboutSize, TitleButton::Maximise, "About");
+    PressAndCheck(kAboutSize, TitleButton::Close, "About");
+  }
+
+  ASSERT_TRUE(Press(kGameSize, TitleButton::Close));
+  ASSERT_TRUE(game_.AwaitExit());
+  EXPECT_EQ(game_.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.Process().exitCode(), 0);
+  ExpectBestKept();
+}
+
+TEST_P(TitleBarTest, MinimiseKeepsTheGameAndItsBest) {
+  ASSERT_TRUE(LeaveTitleScreen());
+  PressAndCheck(kGameSize, TitleButton::Minimise, "game window");
+  game_.Process().terminate();
+  ASSERT_TRUE(game_.AwaitExit());
+  ExpectBestKept();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Desktop, bool>>& info) {
+  return std::string(kv::test::DesktopName(std::get<0>(info.param))) +
+         (std::get<1>(info.param) ? "Wayland" : "XWayland");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TitleBarTest,
+                         ::testing::Combine(::testing::Values(Desktop::Gnome, Desktop::Kde),
+                                            ::testing::Bool()),
+                         CaseName);
+
+}  // namespace
