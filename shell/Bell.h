@@ -3,7 +3,7 @@
 // What the game window rings when the rules beep. The program hands it the
 // system's bell; a test hands it one of its own.
 
-#include "platform/qt/Beep.h"
+#include "platform/devices/Beep.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/Gamepads.h"
 
 class QWidget;
 

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/DetectableAutoRepeat.h"
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/DetectableAutoRepeat.h"
+#include "platform/devices/Gamepads.h"
 #include "session/RecordingFile.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"

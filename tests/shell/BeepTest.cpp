@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/qt/Beep.h"
+#include "platform/devices/Beep.h"
 
 namespace kv {
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/Gamepads.h"
 #include "shell/AboutWindow.h"
 #include "shell/ErrorBox.h"
 #include "shell/HelpWindow.h"

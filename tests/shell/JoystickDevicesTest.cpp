@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/Gamepads.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "platform/qt/Beep.h"
+#include "platform/devices/Beep.h"
 #include "tests/shell/sound/SoundServer.h"
 
 namespace kv {

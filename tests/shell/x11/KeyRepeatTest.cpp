@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "platform/qt/DetectableAutoRepeat.h"
+#include "platform/devices/DetectableAutoRepeat.h"
 #include "tests/TempFolder.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/x11/XServerSupport.h"

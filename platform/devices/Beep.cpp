@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/Beep.h"
+#include "platform/devices/Beep.h"
 
 #include <QApplication>
 

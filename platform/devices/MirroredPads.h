@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/Gamepads.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/Gamepads.h"
+#include "platform/devices/Gamepads.h"
 
 #include <SDL.h>
 #include <linux/major.h>
@@ -14,8 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/qt/MirroredPads.h"
-#include "platform/qt/StickAxis.h"
+#include "platform/devices/MirroredPads.h"
+#include "platform/devices/StickAxis.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/StickAxis.h"
+#include "platform/devices/StickAxis.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/DetectableAutoRepeat.h"
+#include "platform/devices/DetectableAutoRepeat.h"
 
 #include <xcb/xcb.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/MirroredPads.h"
+#include "platform/devices/MirroredPads.h"
 
 #include <algorithm>
 
