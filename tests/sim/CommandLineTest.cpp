@@ -118,6 +118,10 @@ const Case kCases[] = {
      "",
      "kervandal-sim: cannot open script /nonexistent/r.sim"},
     {"help", {"--help"}, "", 0, "--check FILE", ""},
+    // The key codes a script may give, as the game's keyboard and pads send them.
+    {"help's arrows", {"--help"}, "", 0, "37 left, 38 up, 39 right, 40 down", ""},
+    {"help's pad buttons", {"--help"}, "", 0, "195 A, 196 B, 197 X, 198 Y", ""},
+    {"help's other keys", {"--help"}, "", 0, "255, is any other key", ""},
     // Failures while running: what ran before stays printed.
     {"save without score file",
      {},

@@ -3,8 +3,11 @@
 
 #include <getopt.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "game/KeyCodes.h"
 #include "session/ScriptReader.h"
 #include "session/ScriptText.h"
 
@@ -105,6 +108,37 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     result.error = "--hiscore and --score-file cannot be used together";
   }
   return result;
+}
+
+std::string HelpText() {
+  const auto code = [](std::uint16_t key) { return std::to_string(key); };
+  return "Plays a session of Kervandal without a window, as SCRIPT (standard input when\n"
+         "absent or \"-\") tells it.\n"
+         "\n"
+         "  --sheet FILE       the tile sheet (otherwise found as the game finds Dax_K.bmp)\n"
+         "  --hiscore N        the best score to start from (0 otherwise)\n"
+         "  --score-file FILE  the score file to read the best score from, which \"save\" writes\n"
+         "  --check FILE       replay FILE, a recording of kervandal --record, and compare\n"
+         "                     its final state with the \"# expect:\" line it ends with\n"
+         "  -h, --help         print this help\n"
+         "  --version          print the version, the copyright and the licence\n"
+         "\n"
+         "Script commands, one a line: hiscore N (the best score, only as the first\n"
+         "command), tick [N], key CODE (a key release), start, state (one JSON line),\n"
+         "save, and sheet FILE, mask FILE, frame FILE (24-bit BMP pictures). Blank lines\n"
+         "and lines starting with # are skipped.\n"
+         "\n"
+         "Key codes: " +
+         code(kKeyLeft) + " left, " + code(kKeyUp) + " up, " + code(kKeyRight) + " right, " +
+         code(kKeyDown) + " down (the arrows, which steer);\n" + code(kKeyGamepadSouth) + " A, " +
+         code(kKeyGamepadEast) + " B, " + code(kKeyGamepadWest) + " X, " + code(kKeyGamepadNorth) +
+         " Y (a gamepad's face buttons); any other, such as\n" + code(kKeyOther) +
+         ", is any other key, which parks a tank waiting on the far bank.\n"
+         "\n"
+         "Exit status: 0 done, or the checked replay ended as recorded; 1 the sheet did\n"
+         "not load, a write failed, or the checked replay differs (then both state lines\n"
+         "are printed after the first field that differs); 2 a bad command line or script,\n"
+         "or a recording cut off before its end.\n";
 }
 
 }  // namespace kv::sim

@@ -198,7 +198,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
   const Options& options = parsed.options;
   if (options.mode == Mode::Help) {
-    out << kUsage << '\n' << kHelp;
+    out << kUsage << '\n' << HelpText();
     return kExitDone;
   }
   if (options.mode == Mode::Version) {
