@@ -13,6 +13,7 @@
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/FileLocations.h"
+#include "session/HeadlessHost.h"
 #include "session/StateJson.h"
 
 namespace kv {
@@ -24,10 +25,26 @@ namespace {
 // more often, and a new best waits no longer.
 constexpr std::int64_t kTicksBetweenWrites = 50;
 
+// The host of a session that nobody shows: before its window exists, and
+// after the window has gone while the program still closes the game.
+class ShownNowhere final : public HeadlessHost {
+ public:
+  void ShowError(const std::string& /*message*/) override {}
+};
+
+SessionHost& Nowhere() {
+  static ShownNowhere host;
+  return host;
+}
+
 }  // namespace
 
 GameSession::GameSession(SessionSetup setup, SessionHost& host)
-    : setup_(std::move(setup)), host_(host) {}
+    : setup_(std::move(setup)), host_(&host) {}
+
+GameSession::GameSession(SessionSetup setup) : setup_(std::move(setup)), host_(&Nowhere()) {}
+
+void GameSession::SetHost(SessionHost* host) { host_ = host != nullptr ? host : &Nowhere(); }
 
 void GameSession::Create() {
   if (Run([this] { CreationSteps(); }) == Outcome::Failed) {
@@ -39,7 +56,7 @@ void GameSession::Create() {
 
 void GameSession::CreationSteps() {
   state_.hiscore = 0;
-  host_.ApplyLayout();
+  host_->ApplyLayout();
   state_.playing = false;
   LoadHiscore();
   pictures_.AdoptTileSheet(LoadTileSheet());
@@ -169,9 +186,9 @@ Outcome GameSession::Run(const std::function<void()>& steps) {
     steps();
     return Outcome::Done;
   } catch (const std::exception& error) {
-    host_.ShowError(error.what());
+    host_->ShowError(error.what());
   } catch (...) {
-    host_.ShowError("Unknown error");
+    host_->ShowError("Unknown error");
   }
   return Outcome::Failed;
 }
@@ -188,7 +205,7 @@ void GameSession::ToRecorder(const std::function<void(SessionRecorder&)>& step) 
   // Gone before the error box opens: the ticks that arrive while it is open
   // must not write again, nor open a box of their own.
   recorder_.reset();
-  host_.ShowError(failure);
+  host_->ShowError(failure);
 }
 
 // --- kv::GameHost ---
@@ -196,7 +213,7 @@ void GameSession::ToRecorder(const std::function<void(SessionRecorder&)>& step) 
 void GameSession::ShowCaption(CaptionId id, std::string& shown, const std::string& text) {
   if (shown == text) return;
   shown = text;
-  host_.ShowCaption(id, text);
+  host_->ShowCaption(id, text);
 }
 
 void GameSession::SetScoreCaption(const std::string& text) {
@@ -218,18 +235,18 @@ void GameSession::SetGameOverCaption(const std::string& text) {
 void GameSession::SetGameOverVisibility(Visibility visibility) {
   if (captions_.gameOverVisibility == visibility) return;
   captions_.gameOverVisibility = visibility;
-  host_.ShowGameOver(visibility);
+  host_->ShowGameOver(visibility);
 }
 
 void GameSession::SetStartColour(kv::Rgb rgb) {
   if (captions_.startColour == rgb) return;
   captions_.startColour = rgb;
-  host_.ShowStartColour(rgb);
+  host_->ShowStartColour(rgb);
 }
 
 void GameSession::Beep() {
   ++beeps_;
-  host_.Beep();
+  host_->Beep();
 }
 
 void GameSession::RenderBackground() { pictures_.RenderBackground(state_.grid); }
@@ -241,7 +258,7 @@ void GameSession::DrawActors() { pictures_.DrawActors(state_.actors); }
 void GameSession::PresentFrame() {
   pictures_.PresentFrame(surface_);
   // Only the rectangles the present changed need showing anew.
-  for (const Rect& area : pictures_.PresentedRegion().Rects()) host_.Present(area);
+  for (const Rect& area : pictures_.PresentedRegion().Rects()) host_->Present(area);
 }
 
 }  // namespace kv

@@ -32,12 +32,19 @@ class GameSession final : public GameHost {
  public:
   // The host must outlive the session. Nothing runs until Create().
   GameSession(SessionSetup setup, SessionHost& host);
+  // A session whose host comes after it: the program owns its game, and the
+  // game window, made over it, names itself its host before Create(). Until
+  // then, and once the host has handed it back, the session shows nothing.
+  explicit GameSession(SessionSetup setup);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
   // The creation handler. An error is shown through the host and skips the
   // steps after it; the program is then meant to end with a failure.
   void Create();
+  // From now on host shows the session; nullptr when the host goes before
+  // the session. The host must stay until it is replaced.
+  void SetHost(SessionHost* host);
   // The close handler: releases the pictures, then writes the best score.
   // Nothing of the game runs after it.
   void Close();
@@ -115,7 +122,8 @@ class GameSession final : public GameHost {
   void ToRecorder(const std::function<void(SessionRecorder&)>& step);
 
   SessionSetup setup_;
-  SessionHost& host_;
+  // Never null: a session without a host of its own shows nothing.
+  SessionHost* host_;
   GameState state_;
   GamePictures pictures_;
   WindowSurface surface_{kClientWidth, kClientHeight};

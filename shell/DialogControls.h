@@ -67,8 +67,6 @@ class DialogPicture : public QWidget {
  public:
   DialogPicture(QWidget* parent, const QString& resource);
 
-  const QImage& Picture() const { return picture_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -82,8 +82,9 @@ QLabel* MakeCaptionPanel(QWidget* parent, const QString& caption, const QColor& 
 
 namespace kv {
 
-GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
-    : QWidget(parent, kWindowFlags), session_(std::move(setup), *this), bell_(bell) {
+GameWindow::GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent)
+    : QWidget(parent, kWindowFlags), session_(session), bell_(bell) {
+  session_.SetHost(this);
   // The game's own names of the window and its controls stay as their object
   // names, so that a test or a tool can find a control by them.
   setObjectName(QStringLiteral("Dor50_10"));
@@ -115,7 +116,11 @@ GameWindow::GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent)
   session_.Create();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+  // What the session still does, its quiet close at the program's exit, shows
+  // nothing; no part of it may reach a window that is gone.
+  session_.SetHost(nullptr);
+}
 
 void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
   gamepads_ = &gamepads;

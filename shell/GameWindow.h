@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the play area, the bottom bar with START, the score
-// displays and "?", the stage indicator and the Game Over overlay. It owns the
-// one game session, connects the timer, the key releases and the labels to its
-// handlers, and shows what the session asks it to show. It pauses a round:
-// no tick runs then, so the rules, and a recording, see nothing of a pause.
+// displays and "?", the stage indicator and the Game Over overlay. It shows
+// the one game session, which the program owns: it connects the timer, the
+// key releases and the labels to its handlers, and shows what the session
+// asks it to show. It pauses a round: no tick runs then, so the rules, and a
+// recording, see nothing of a pause.
 
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,8 +21,6 @@
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
 #include "session/SessionHost.h"
-#include "session/SessionRecorder.h"
-#include "session/SessionSetup.h"
 #include "shell/Bell.h"
 #include "shell/DialogControls.h"
 #include "shell/PadCommands.h"
@@ -50,9 +48,12 @@ class GameWindow : public QWidget, public kv::SessionHost {
   Q_OBJECT
 
  public:
-  // The setup names the game's files (ProgramFiles() for the program's own).
-  // The bell must outlive the window.
-  GameWindow(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent = nullptr);
+  // Shows session, which is not created yet, and runs its creation. The
+  // session and the bell must outlive the window; the window hands the
+  // session back when it goes, so that the program can still close it.
+  GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent = nullptr);
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow() override;
 
   void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
@@ -61,9 +62,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // must outlive the window.
   void UseGamepads(kv::Gamepads& gamepads);
 
-  // Records the session into sink from now on: every tick, key release and
-  // START that reaches the game, until the close.
-  void Record(std::unique_ptr<kv::RecordSink> sink) { session_.Record(std::move(sink)); }
   // From now on the window plays a recording back instead of the player, as
   // it reads it: one step on each tick of the timer, which stops at its end
   // so that the last frame stays. No title screen opens, and no key release
@@ -83,6 +81,16 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void SaveNewHiscore() { session_.SaveNewHiscore(); }
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
   // Handlers. The game's own run inside the session, which shows their errors.
   void OnActivated();
   void OnClose();
@@ -96,19 +104,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // Focus lost to another program, minimised or hidden.
   void PauseRound();
 
-  kv::GameSession& Session() { return session_; }
-  const kv::GameSession& Session() const { return session_; }
-
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-
- private:
   // kv::SessionHost: what the session asks of the window.
   void ShowCaption(kv::CaptionId id, const std::string& text) override;
   void ShowGameOver(kv::Visibility visibility) override;
@@ -132,7 +127,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // The part of area that no panel covers, in the play area's coordinates.
   QRegion Uncovered(const kv::Rect& area) const;
 
-  kv::GameSession session_;
+  kv::GameSession& session_;
   std::optional<kv::ReplayPlayer> player_;
   bool replayFailed_ = false;
   kv::Bell& bell_;

@@ -24,6 +24,7 @@
 
 #include "platform/devices/DetectableAutoRepeat.h"
 #include "platform/devices/Gamepads.h"
+#include "session/GameSession.h"
 #include "session/RecordingFile.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
@@ -151,10 +152,13 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   // The game window is created first and is the main window. If its creation
   // failed, the error box has been shown; the program ends there and leaves
   // the score file as it was.
+  // The game itself outlives its window: what ends the program closes it
+  // after the window has gone.
   kv::SystemBell bell;
-  const auto gameWindow = std::make_unique<kv::GameWindow>(GameFiles(options), bell);
+  kv::GameSession game(GameFiles(options));
+  const auto gameWindow = std::make_unique<kv::GameWindow>(game, bell);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return {gameWindow->ExitStatus(), std::nullopt};
-  if (options.record) gameWindow->Record(std::make_unique<kv::RecordingFile>(*options.record));
+  if (options.record) game.Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (replay) gameWindow->Replay(std::move(*replay));
   return PlayGame(*gameWindow);
 }

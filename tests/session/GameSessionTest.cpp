@@ -82,6 +82,23 @@ TEST_F(GameSessionTest, TheHostHearsOfACaptionOnlyWhenItChanges) {
   EXPECT_EQ(host_.calls, expected);
 }
 
+// The game window is made after the session it shows and goes before it:
+// once the window has handed the session back, the session shows nobody what
+// happens, and still keeps it.
+TEST_F(GameSessionTest, AHostThatComesLaterSeesOnlyWhatHappensWhileItHosts) {
+  GameSession session(SetupWith(kTestSheet));
+  session.SetHost(&host_);
+  session.Create();
+  session.Tick();
+  session.SetHost(nullptr);
+  session.Start();
+  session.Tick();
+  const std::vector<std::string> expected{"Layout", "Caption 0 0", "Caption 1 0", "Present"};
+  EXPECT_EQ(host_.calls, expected);
+  EXPECT_EQ(session.Captions().startColour, rgb::kYellow);
+  EXPECT_EQ(session.Ticks(), 2);
+}
+
 TEST_F(GameSessionTest, CloseReleasesThePicturesWritesTheBestScoreAndEndsTheGame) {
   GameSession session(SetupWith(kTestSheet), host_);
   session.Create();

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <array>
 #include <functional>
 
 #include "shell/AboutWindow.h"
+#include "shell/DialogControls.h"
+#include "shell/ResourcePicture.h"
 #include "tests/shell/DialogCases.h"
 #include "tests/shell/FindControl.h"
 #include "tests/shell/ModalWindows.h"
@@ -43,7 +46,26 @@ TEST_F(AboutWindowTest, ControlsLieWhereTheLayoutPutsThem) {
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(about_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   kv::test::ExpectPlacements(about_, placements);
-  EXPECT_EQ(FindControl<kv::DialogPicture>(about_, "ProgramIcon")->Picture().size(), QSize(32, 32));
+}
+
+// The program's picture is 32 pixels square, stretched to its control with
+// hard pixel edges.
+TEST_F(AboutWindowTest, ProgramIconShowsThePictureStretchedWithoutSmoothing) {
+  const QImage picture = kv::ResourcePicture(QStringLiteral(":/pictures/tank_about.bmp"));
+  ASSERT_EQ(picture.size(), QSize(32, 32));
+  auto* icon = FindControl<kv::DialogPicture>(about_, "ProgramIcon");
+  const QImage shown = icon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(64, 62));
+  // Each shown pixel is one of the picture's: the one under its corner or
+  // under its centre (rows are stretched by a fraction, and rounding may take
+  // either). A smoothed stretch would mix neighbours into new colours.
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb corner = picture.pixel(x / 2, y * 32 / 62);
+      const QRgb centre = picture.pixel(x / 2, (2 * y + 1) * 32 / (2 * 62));
+      ASSERT_TRUE(shown.pixel(x, y) == corner || shown.pixel(x, y) == centre) << x << "," << y;
+    }
+  }
 }
 
 struct TextLabel {

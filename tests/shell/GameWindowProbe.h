@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game window as the tests see it: its handlers and its session made
-// reachable, and its controls found by their original object names. With a
-// bell that counts its rings instead of sounding.
+// The game window as the tests see it: made over a session of the test's
+// own, as the program makes it over its own, and driven as the program and
+// the player drive it (the tick timer's signal, clicks on START and "?");
+// its controls found by their original object names. With a bell that counts
+// its rings instead of sounding.
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMetaObject>
+#include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "render/TileSheet.h"
+#include "session/GameSession.h"
 #include "session/SessionSetup.h"
 #include "shell/DialogControls.h"
 #include "shell/GameWindow.h"
@@ -33,19 +41,36 @@ class CountingBell final : public kv::Bell {
   int rings_ = 0;
 };
 
-class GameWindowProbe : public kv::GameWindow {
- public:
-  using GameWindow::GameWindow;
-  using GameWindow::OnHelpButtonPressed;
-  using GameWindow::OnStartClicked;
-  using GameWindow::OnTick;
-  using GameWindow::Session;
+// The game the window shows, made before the window and gone after it.
+struct WindowGame {
+  explicit WindowGame(kv::SessionSetup setup) : game(std::move(setup)) {}
+  kv::GameSession game;
+};
 
-  kv::GameState& State() { return Session().MutableState(); }
-  const kv::GamePictures& Pictures() const { return Session().Pictures(); }
+class GameWindowProbe : private WindowGame, public kv::GameWindow {
+ public:
+  GameWindowProbe(kv::SessionSetup setup, kv::Bell& bell, QWidget* parent = nullptr)
+      : WindowGame(std::move(setup)), GameWindow(game, bell, parent) {}
+
+  kv::GameSession& Session() { return game; }
+  const kv::GameSession& Session() const { return game; }
+  kv::GameState& State() { return game.MutableState(); }
+  const kv::GamePictures& Pictures() const { return game.Pictures(); }
   // The window's surface as it shows it.
   kv::Image SurfacePicture() const {
-    return kv::test::SurfacePicture(Session().Surface(), Pictures().FrameImage());
+    return kv::test::SurfacePicture(game.Surface(), Pictures().FrameImage());
+  }
+
+  // One tick, as the timer gives it: its signal, also once the test has
+  // stopped it to give the ticks by hand.
+  void Tick() {
+    EXPECT_TRUE(QMetaObject::invokeMethod(TickTimer(), "timeout", Qt::DirectConnection));
+  }
+  void ClickStart() { QTest::mouseClick(StartButton(), Qt::LeftButton); }
+  // "?" acts on the press; a window it opens runs before the release.
+  void ClickHelpButton(Qt::MouseButton button) {
+    QTest::mousePress(HelpButton(), button);
+    QTest::mouseRelease(HelpButton(), button);
   }
 
   QTimer* TickTimer() const { return Find<QTimer>("Timer1"); }

@@ -22,6 +22,7 @@
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/ResourcePicture.h"
 #include "shell/TitleScreen.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
@@ -163,7 +164,7 @@ TEST_F(GameWindowTest, DisplaysStayEmptyUntilTheFirstTickThenShowScoreAndLoadedB
   EXPECT_EQ(window->State().hiscore, 350);
   EXPECT_EQ(window->ScoreValue()->text(), "");
   EXPECT_EQ(window->HiscoreValue()->text(), "");
-  window->OnTick();
+  window->Tick();
   EXPECT_EQ(window->ScoreValue()->text(), "0");
   EXPECT_EQ(window->HiscoreValue()->text(), "350");
 }
@@ -264,19 +265,7 @@ TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) 
   EXPECT_EQ(ReadScoreFile(), "[Score]\nHiscore=77\n");
 }
 
-TEST_F(GameWindowTest, ClosingWritesTheBestScoreNotTheCurrentOne) {
-  const auto window = MakeRunningGame();
-  window->State().hiscore = 120;
-  window->State().score = 999;
-  window->show();
-  EXPECT_TRUE(window->close());
-  EXPECT_EQ(window->ExitStatus(), EXIT_SUCCESS);
-  EXPECT_NE(ReadScoreFile().find("Hiscore=120"), std::string::npos) << ReadScoreFile();
-  EXPECT_FALSE(window->Pictures().TileSheet().has_value());
-  EXPECT_FALSE(window->TickTimer()->isActive());
-}
-
-TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
+TEST_F(GameWindowTest, CloseStopsTheTicksAndAFailedWriteReachesTheErrorBoxAndTheLoopGoesOn) {
   const std::string unwritable = folder_.File("missing/folder/score.ini");
   files_.scoreFile = unwritable;
   const auto window = MakeWindow();
@@ -291,6 +280,8 @@ TEST_F(GameWindowTest, FailedWriteAtCloseReachesTheErrorBoxAndTheLoopGoesOn) {
   EXPECT_TRUE(text.endsWith('.'));
   EXPECT_EQ(window->ExitStatus(), EXIT_FAILURE);
   EXPECT_FALSE(window->isVisible());
+  // Nothing of the game runs after its close, whatever the write did.
+  EXPECT_FALSE(window->TickTimer()->isActive());
   // The event loop still serves events after the box.
   bool served = false;
   QTimer::singleShot(0, [&] { served = true; });
@@ -333,7 +324,7 @@ TEST_F(GameWindowTest, AutoRepeatedReleasesAreIgnored) {
 
 TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
   const auto window = MakeRunningGame();
-  window->OnTick();
+  window->Tick();
   ASSERT_EQ(window->ScoreValue()->text(), "0");
   // The first column over water on the row below the lowest shell lane.
   kv::Actor& tank = window->State().actors[kv::kTankSlot];
@@ -344,20 +335,20 @@ TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
     ASSERT_LT(tank.x, 480) << "no water on the river's lowest row";
   }
   const int beeps = bell_.Rings();
-  window->OnTick();
+  window->Tick();
   EXPECT_EQ(bell_.Rings(), beeps + 1);
   EXPECT_EQ(window->State().score, -5);
   EXPECT_EQ(tank.x, 224);
   EXPECT_EQ(tank.y, 400);
   EXPECT_EQ(window->ScoreValue()->text(), "0");
-  window->OnTick();
+  window->Tick();
   EXPECT_EQ(window->ScoreValue()->text(), "-5");
 }
 
 TEST_F(GameWindowTest, GameOverShowsTheOverlayAndStartHidesIt) {
   const auto window = MakeRunningGame();
   window->State().score = -6;
-  window->OnTick();
+  window->Tick();
   EXPECT_FALSE(window->GameOverBanner()->isHidden());
   EXPECT_FALSE(window->State().playing);
   window->Session().SetStageCaption("3");
@@ -393,7 +384,7 @@ TEST_F(GameWindowTest, TicksRepaintOnlyWhereActorsMoved) {
   PaintRecorder recorder(window->PlayArea());
   const auto tickAndPaint = [&] {
     recorder.Clear();
-    window->OnTick();
+    window->Tick();
     return QTest::qWaitFor([&] { return !recorder.Painted().isEmpty(); }, kWaitLimitMs);
   };
   ASSERT_TRUE(tickAndPaint());
@@ -419,7 +410,7 @@ TEST_F(GameWindowTest, TicksRepaintOnlyWhereActorsMoved) {
 
 TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
   const auto window = MakeRunningGame();
-  window->OnTick();
+  window->Tick();
   const kv::Image& frame = *window->Pictures().FrameImage();
   const kv::Image surface = window->SurfacePicture();
   for (int y = 0; y < 432; y += 7) {
@@ -450,34 +441,30 @@ int SeeThroughPixels(const QImage& picture) {
 // After a round with moves, shells and a fall (whose burst the pen draws into
 // the strip below the play area), every picture the windows paint from is
 // opaque: the frame the play area shows, the strip, and the title screen's
-// and About window's pictures.
+// and About window's pictures as the program reads them.
 TEST_F(GameWindowTest, EveryPictureTheWindowsShowIsOpaqueAfterAPlayedRound) {
   const auto window = MakeRunningGame();
-  window->OnTick();
+  window->Tick();
   kv::Actor& tank = window->State().actors[kv::kTankSlot];
   tank.y = 368;
   tank.x = 0;
   while (!kv::IsWaterTile(kv::TileUnderTank(window->State().grid, tank.x, tank.y))) tank.x += 8;
   const int beeps = bell_.Rings();
-  window->OnTick();
+  window->Tick();
   ASSERT_EQ(bell_.Rings(), beeps + 1) << "the tank fell";
   for (int tick = 0; tick < 60; ++tick) {
     if (tick % 10 == 0) QTest::keyRelease(window.get(), tick % 20 == 0 ? Qt::Key_Up : Qt::Key_Left);
-    window->OnTick();
+    window->Tick();
   }
 
   ASSERT_TRUE(window->Session().Surface().ShowsFrame());
   EXPECT_EQ(SeeThroughPixels(*window->Pictures().FrameImage()), 0);
   EXPECT_EQ(SeeThroughPixels(window->Session().Surface().Strip()), 0);
-  kv::TitleScreen title;
-  kv::AboutWindow about;
-  for (const QDialog* dialog : {static_cast<QDialog*>(&title), static_cast<QDialog*>(&about)}) {
-    const auto pictures = dialog->findChildren<kv::DialogPicture*>();
-    ASSERT_EQ(pictures.size(), 1) << dialog->objectName().toStdString();
-    const QImage& picture = pictures[0]->Picture();
-    ASSERT_FALSE(picture.isNull()) << dialog->objectName().toStdString();
-    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
-    EXPECT_EQ(SeeThroughPixels(picture), 0) << dialog->objectName().toStdString();
+  for (const char* path : {":/pictures/tank_title.bmp", ":/pictures/tank_about.bmp"}) {
+    const QImage picture = kv::ResourcePicture(QString::fromLatin1(path));
+    ASSERT_FALSE(picture.isNull()) << path;
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32) << path;
+    EXPECT_EQ(SeeThroughPixels(picture), 0) << path;
   }
 }
 
@@ -489,11 +476,11 @@ TEST_F(GameWindowTest, TicksMatchTheRunnersTicks) {
   const auto window = MakeWindow();
   window->TickTimer()->stop();
   std::string states;
-  window->OnTick();
+  window->Tick();
   states += kv::StateJson(window->Session()) + "\n";
   const kv::Image idle = window->SurfacePicture();
   QTest::mouseClick(window->StartButton(), Qt::LeftButton);
-  window->OnTick();
+  window->Tick();
   states += kv::StateJson(window->Session()) + "\n";
   const kv::Image round = window->SurfacePicture();
 

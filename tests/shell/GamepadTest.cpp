@@ -56,7 +56,7 @@ class GamepadTest : public ::testing::Test {
     kv::test::MemoryRecording recording;
     {
       const auto window = MakeWindow();
-      window->Record(std::make_unique<kv::test::MemorySink>(recording));
+      window->Session().Record(std::make_unique<kv::test::MemorySink>(recording));
       play(*window);
       window->close();
     }
@@ -64,7 +64,14 @@ class GamepadTest : public ::testing::Test {
   }
 
   static void Ticks(GameWindowProbe& window, int count) {
-    for (int i = 0; i < count; ++i) window.OnTick();
+    for (int i = 0; i < count; ++i) window.Tick();
+  }
+
+  // A round begun by the pad's Start, between the window's first two ticks.
+  static void StartWithPad(GameWindowProbe& window, VirtualPad& pad) {
+    Ticks(window, 1);
+    pad.Click(SDL_CONTROLLER_BUTTON_START);
+    Ticks(window, 1);
   }
 
   static const kv::Actor& Tank(GameWindowProbe& window) {
@@ -94,36 +101,38 @@ constexpr std::array<Step, 7> kSteps{{
     {Qt::Key_Up, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_AXIS_LEFTY, -32768},
 }};
 
+// The steps of kSteps after a START, as one way of giving them gives them.
+void PlaySteps(GameWindowProbe& window, const std::function<void()>& start,
+               const std::function<void(const Step&)>& give) {
+  for (int i = 0; i < 3; ++i) window.Tick();
+  start();
+  window.Tick();
+  for (const Step& step : kSteps) {
+    give(step);
+    for (int i = 0; i < kTicksBetween; ++i) window.Tick();
+  }
+}
+
 TEST_F(GamepadTest, DpadAndStickRecordExactlyAsTheArrowKeys) {
   const std::string keys = Recorded([](GameWindowProbe& window) {
-    Ticks(window, 3);
-    QTest::mouseClick(window.StartButton(), Qt::LeftButton);
-    Ticks(window, 1);
-    for (const Step& step : kSteps) {
-      QTest::keyRelease(&window, step.key);
-      Ticks(window, kTicksBetween);
-    }
+    PlaySteps(
+        window, [&] { QTest::mouseClick(window.StartButton(), Qt::LeftButton); },
+        [&](const Step& step) { QTest::keyRelease(&window, step.key); });
   });
   const std::string dpad = Recorded([](GameWindowProbe& window) {
     VirtualPad pad;
-    Ticks(window, 3);
-    pad.Click(SDL_CONTROLLER_BUTTON_START);
-    Ticks(window, 1);
-    for (const Step& step : kSteps) {
-      pad.Click(step.dpad);
-      Ticks(window, kTicksBetween);
-    }
+    PlaySteps(
+        window, [&] { pad.Click(SDL_CONTROLLER_BUTTON_START); },
+        [&](const Step& step) { pad.Click(step.dpad); });
   });
   const std::string stick = Recorded([](GameWindowProbe& window) {
     VirtualPad pad;
-    Ticks(window, 3);
-    pad.Click(SDL_CONTROLLER_BUTTON_START);
-    Ticks(window, 1);
-    for (const Step& step : kSteps) {
-      pad.Tilt(step.axis, step.tilt);
-      pad.Tilt(step.axis, 0);
-      Ticks(window, kTicksBetween);
-    }
+    PlaySteps(
+        window, [&] { pad.Click(SDL_CONTROLLER_BUTTON_START); },
+        [&](const Step& step) {
+          pad.Tilt(step.axis, step.tilt);
+          pad.Tilt(step.axis, 0);
+        });
   });
   ASSERT_NE(keys.find("start\ntick 1\nkey 38\ntick 5\nkey 38\ntick 5\nkey 37\n"), std::string::npos)
       << keys;
@@ -186,9 +195,7 @@ TEST_F(GamepadTest, StartStartsARoundAndNoOtherButtonDoes) {
 TEST_F(GamepadTest, StartPausesAndResumesARoundInPlay) {
   const auto window = MakeWindow();
   VirtualPad pad;
-  Ticks(*window, 1);
-  pad.Click(SDL_CONTROLLER_BUTTON_START);
-  Ticks(*window, 1);
+  StartWithPad(*window, pad);
   ASSERT_TRUE(window->State().playing);
   const QWidget* overlay = window->findChild<QWidget*>(QStringLiteral("PauseOverlay"));
   pad.Click(SDL_CONTROLLER_BUTTON_START);
@@ -255,9 +262,7 @@ TEST_F(GamepadTest, SteamsMirrorOfAPadCountsOnceASecondPadPlays) {
 TEST_F(GamepadTest, EachFaceButtonDocksAWaitingTank) {
   const auto window = MakeWindow();
   VirtualPad pad;
-  Ticks(*window, 1);
-  pad.Click(SDL_CONTROLLER_BUTTON_START);
-  Ticks(*window, 1);
+  StartWithPad(*window, pad);
   const std::array<int, 4> faces{SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
                                  SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y};
   for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -320,7 +325,7 @@ TEST_F(GamepadTest, WindowsInFrontAnswerTheButtons) {
   const auto window = MakeWindow();
   VirtualPad pad;
   // The first read picks up the pad; the timer reads on from then.
-  window->OnTick();
+  window->Tick();
   window->TickTimer()->start();
   const std::array<ModalCase, 5> cases{{
       {"title, A is GAME", SDL_CONTROLLER_BUTTON_A, [&](kv::GameWindow&) { title.exec(); }},
@@ -358,7 +363,7 @@ TEST_F(GamepadTest, BackAndShouldersOpenHelpAndAbout) {
   const auto window = MakeWindow();
   window->SetSecondaryWindows({nullptr, &help, &about});
   VirtualPad pad;
-  window->OnTick();
+  window->Tick();
   window->TickTimer()->start();
   const std::array<std::pair<int, QDialog*>, 3> cases{
       {{SDL_CONTROLLER_BUTTON_BACK, &help},

@@ -243,12 +243,12 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
       {"help from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
          t.WatchTicksThenClose(game, t.help);
-         game.OnHelpButtonPressed(Qt::LeftButton);
+         game.ClickHelpButton(Qt::LeftButton);
        }},
       {"About from ?",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
          t.WatchTicksThenClose(game, t.about);
-         game.OnHelpButtonPressed(Qt::RightButton);
+         game.ClickHelpButton(Qt::RightButton);
        }},
       {"help from HELP",
        [](WindowsDuringARoundTest& t, kv::test::GameWindowProbe& game) {
@@ -264,7 +264,7 @@ TEST_F(WindowsDuringARoundTest, TicksGoOnWhileEachWindowIsOpen) {
     SCOPED_TRACE(opening.name);
     kv::test::GameWindowProbe game(files, bell);
     game.SetSecondaryWindows({&title, &help, &about});
-    game.OnStartClicked();
+    game.ClickStart();
     ASSERT_TRUE(game.State().playing);
     seen = {};
     opening.open(*this, game);

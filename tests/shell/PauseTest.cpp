@@ -27,12 +27,12 @@ class PauseTest : public ::testing::Test {
   std::unique_ptr<GameWindowProbe> MakeWindow() {
     auto window = std::make_unique<GameWindowProbe>(kv::test::SetupIn(folder_), bell_);
     window->TickTimer()->stop();
-    window->Record(std::make_unique<kv::test::MemorySink>(recording_));
+    window->Session().Record(std::make_unique<kv::test::MemorySink>(recording_));
     return window;
   }
 
   static void Ticks(GameWindowProbe& window, int count) {
-    for (int i = 0; i < count; ++i) window.OnTick();
+    for (int i = 0; i < count; ++i) window.Tick();
   }
   static QWidget* Overlay(const GameWindowProbe& window) {
     return window.findChild<QWidget*>(QStringLiteral("PauseOverlay"));

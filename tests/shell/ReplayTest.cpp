@@ -140,15 +140,15 @@ TEST_F(ReplayTest, RecordingOfTheWindowChecksOutInTheRunner) {
   {
     GameWindowProbe window(files_, bell_);
     window.TickTimer()->stop();
-    window.Record(std::make_unique<kv::test::MemorySink>(recording));
-    for (int i = 0; i < 3; ++i) window.OnTick();
+    window.Session().Record(std::make_unique<kv::test::MemorySink>(recording));
+    for (int i = 0; i < 3; ++i) window.Tick();
     QTest::mouseClick(window.StartButton(), Qt::LeftButton);
-    window.OnTick();
+    window.Tick();
     QTest::keyRelease(&window, Qt::Key_Up);
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&window, &repeat);
     QTest::keyRelease(&window, Qt::Key_Right);
-    for (int i = 0; i < 60; ++i) window.OnTick();
+    for (int i = 0; i < 60; ++i) window.Tick();
     window.close();
   }
   EXPECT_EQ(recording.written.rfind("hiscore 350\ntick 3\nstart\ntick 1\nkey 38\nkey 39\n", 0), 0u)

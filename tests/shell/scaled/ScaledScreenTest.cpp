@@ -112,12 +112,12 @@ TEST(ScaledScreenTest, GameWindowBevelAndPlayArea) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   // A round under way, then held still: the play area shows shells and the
   // tank, and the same picture in both grabs.
-  window.OnStartClicked();
+  window.ClickStart();
   int ticks = 0;
   QObject::connect(window.TickTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 15; }, kWaitLimitMs));
   window.TickTimer()->stop();
-  window.OnTick();
+  window.Tick();
   const TwoScales grabs = Grab(window, QStringLiteral("game-window"));
 
   EXPECT_EQ(CompareScaledUp(grabs, EdgeBand(*window.BottomBar())), "") << "bottom bar's bevel";

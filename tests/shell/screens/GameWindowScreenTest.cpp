@@ -53,7 +53,7 @@ class GameWindowScreenTest : public ::testing::Test {
     QObject::connect(window_->TickTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 15; }, kWaitLimitMs));
     window_->TickTimer()->stop();
-    window_->OnTick();
+    window_->Tick();
     QTest::qWait(200);
   }
 

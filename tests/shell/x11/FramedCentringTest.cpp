@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "session/GameSession.h"
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
@@ -127,7 +128,8 @@ std::unique_ptr<QProcess> FramedCentringTest::windowManager_;
 TEST_F(FramedCentringTest, GameWindow) {
   const kv::test::TempFolder folder;
   kv::test::CountingBell bell;
-  kv::GameWindow window(kv::test::SetupIn(folder), bell);
+  kv::GameSession game(kv::test::SetupIn(folder));
+  kv::GameWindow window(game, bell);
   ASSERT_EQ(window.ExitStatus(), EXIT_SUCCESS);
   ExpectFramedAndCentred(window);
 }

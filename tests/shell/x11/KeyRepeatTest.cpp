@@ -126,7 +126,7 @@ class KeyRepeatTest : public ::testing::Test {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    window_->OnStartClicked();
+    window_->ClickStart();
     // No shells: only the keys move the tank.
     window_->TickTimer()->stop();
   }
