@@ -141,6 +141,14 @@ TEST_P(ScoreFileLookup, KeepsTheScoreBesideTheProgramOrInTheUsersDataFolder) {
   EXPECT_EQ(fs::path(*chosen), expected);
 }
 
+// The unpacked game in a read-only folder with no score file beside it: the
+// user's folders decide.
+ScoreCase ReadOnly(const char* name, UserFile userFile, DataHome dataHome, Home home,
+                   Chosen expected) {
+  return {name, Install::Unpacked, Beside::Missing, Folder::ReadOnly, userFile, dataHome,
+          home, expected};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Places, ScoreFileLookup,
     ::testing::Values(
@@ -148,28 +156,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Folder::ReadOnly, UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
         ScoreCase{"no file in a writable folder", Install::Unpacked, Beside::Missing,
                   Folder::Writable, UserFile::Exists, DataHome::Set, Home::Known, Chosen::Beside},
-        ScoreCase{"read-only, no user file, XDG_DATA_HOME set", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Missing, DataHome::Set, Home::Known,
-                  Chosen::DataHome},
-        ScoreCase{"read-only, user file, XDG_DATA_HOME set", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Exists, DataHome::Set, Home::Known, Chosen::DataHome},
-        ScoreCase{"read-only, no user file, XDG_DATA_HOME unset", Install::Unpacked,
-                  Beside::Missing, Folder::ReadOnly, UserFile::Missing, DataHome::Unset,
-                  Home::Known, Chosen::HomeDefault},
-        ScoreCase{"read-only, user file, XDG_DATA_HOME unset", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Exists, DataHome::Unset, Home::Known,
-                  Chosen::HomeDefault},
+        ReadOnly("read-only, no user file, XDG_DATA_HOME set", UserFile::Missing, DataHome::Set,
+                 Home::Known, Chosen::DataHome),
+        ReadOnly("read-only, user file, XDG_DATA_HOME set", UserFile::Exists, DataHome::Set,
+                 Home::Known, Chosen::DataHome),
+        ReadOnly("read-only, no user file, XDG_DATA_HOME unset", UserFile::Missing, DataHome::Unset,
+                 Home::Known, Chosen::HomeDefault),
+        ReadOnly("read-only, user file, XDG_DATA_HOME unset", UserFile::Exists, DataHome::Unset,
+                 Home::Known, Chosen::HomeDefault),
         // The XDG rules ignore a relative path as invalid.
-        ScoreCase{"read-only, XDG_DATA_HOME relative", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Missing, DataHome::Relative, Home::Known,
-                  Chosen::HomeDefault},
-        ScoreCase{"read-only, XDG_DATA_HOME set, no home", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Missing, DataHome::Set, Home::Unknown,
-                  Chosen::DataHome},
+        ReadOnly("read-only, XDG_DATA_HOME relative", UserFile::Missing, DataHome::Relative,
+                 Home::Known, Chosen::HomeDefault),
+        ReadOnly("read-only, XDG_DATA_HOME set, no home", UserFile::Missing, DataHome::Set,
+                 Home::Unknown, Chosen::DataHome),
         // Nowhere else to go: the write fails and its error box names the file.
-        ScoreCase{"read-only, neither XDG_DATA_HOME nor home", Install::Unpacked, Beside::Missing,
-                  Folder::ReadOnly, UserFile::Missing, DataHome::Unset, Home::Unknown,
-                  Chosen::Beside},
+        ReadOnly("read-only, neither XDG_DATA_HOME nor home", UserFile::Missing, DataHome::Unset,
+                 Home::Unknown, Chosen::Beside),
         // An installed game, root's included, never writes beside its program
         // and passes over a stray file left there.
         ScoreCase{"installed, stray file in a writable folder", Install::Installed, Beside::Exists,
