@@ -19,34 +19,13 @@ game=$1 sim=$2 sheet_dir=$3
 shift 3
 cases=("$@")
 ((${#cases[@]})) || cases=(TERM HUP INT KILL xserver)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/XSession.sh"
 fail() {
   echo "FAIL ($case): $*" >&2
   [[ -f "$work/game.log" ]] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
 }
-export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0
 readonly low_best=10
-
-# Starts an Xvfb and a window manager of our own; sets DISPLAY and xvfb_pid.
-start_x() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=("$!")
-  for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-}
 
 # Waits up to a minute for $1 visible windows titled Kervandal.
 await_windows() {
@@ -55,15 +34,6 @@ await_windows() {
     sleep 0.1
   done
   return 1
-}
-
-# Waits up to a minute for process $1 to end; sets status as a shell shows it.
-await_exit() {
-  for _ in $(seq 600); do
-    kill -0 "$1" 2>/dev/null || { wait "$1" && status=0 || status=$?; return 0; }
-    sleep 0.1
-  done
-  fail "the game did not end"
 }
 
 # The recording checked by replaying it, where the tile sheet is.
@@ -115,6 +85,7 @@ clear_a_stage() {
 
 for case in "${cases[@]}"; do
   start_x
+  start_window_manager
   start_game
   clear_a_stage
   best=$(stored_best)

@@ -14,26 +14,7 @@
 #   RecordingBreaksTest.sh GAME SIM SHEET_DIR
 set -euo pipefail
 game=$1 sim=$2 sheet_dir=$3
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0
-
-# Starts an Xvfb of our own and sets DISPLAY and xvfb_pid.
-start_x() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-}
+source "$(dirname "$0")/XSession.sh"
 
 # Waits up to a minute for a visible window titled $1; prints its id.
 await_window() {
@@ -44,15 +25,6 @@ await_window() {
     sleep 0.1
   done
   return 1
-}
-
-# Waits up to a minute for process $1 to end; sets status.
-await_exit() {
-  for _ in $(seq 600); do
-    kill -0 "$1" 2>/dev/null || { wait "$1" && status=0 || status=$?; return 0; }
-    sleep 0.1
-  done
-  fail "the game did not end"
 }
 
 # Closes the game through the window manager: first the title screen, which
@@ -97,9 +69,7 @@ grep -q '^# expect: ' "$work/lost.sim" || fail "the recording has no expected st
 
 # --- 2. The recording's reader quits ---
 start_x
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=("$!")
-sleep 1
+start_window_manager
 fresh_game
 # The pipeline's status is the game's unless the game ended well.
 (set -o pipefail
