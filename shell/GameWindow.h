@@ -52,8 +52,6 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // session and the bell must outlive the window; the window hands the
   // session back when it goes, so that the program can still close it.
   GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent = nullptr);
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow() override;
 
   void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
