@@ -3,16 +3,19 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <algorithm>
+
+#include "platform/devices/WaylandTitleBars.h"
 
 namespace kv {
 
 namespace {
 
-// Keeps a window's child controls, laid out for the contents' size from the
-// top left corner, in the middle of a window that has grown beyond it.
+// Keeps a window's contents, laid out for the contents' size from the top
+// left corner, in the middle of a window that has grown beyond it.
 class ContentCentring : public QObject {
  public:
   // How a window's centring is found again: the class has no meta-object of
@@ -42,6 +45,10 @@ class ContentCentring : public QObject {
   void Centre() {
     const QPoint offset(std::max(0, (window_.width() - content_.width()) / 2),
                         std::max(0, (window_.height() - content_.height()) / 2));
+    if (window_.layout() != nullptr) {
+      CentreLayout(offset);
+      return;
+    }
     const QPoint shift = offset - offset_;
     if (shift.isNull()) return;
     offset_ = offset;
@@ -49,6 +56,16 @@ class ContentCentring : public QObject {
       auto* control = qobject_cast<QWidget*>(child);
       if (control != nullptr && !control->isWindow()) control->move(control->pos() + shift);
     }
+  }
+
+  // A layout places the controls over the whole window on each resize, before
+  // any filter sees it; it is given the contents' rectangle in the middle
+  // instead, through the window's margins, which lay it out again at once.
+  void CentreLayout(QPoint offset) {
+    const QSize spare = (window_.size() - content_).expandedTo(QSize(0, 0));
+    const QMargins margins(offset.x(), offset.y(), spare.width() - offset.x(),
+                           spare.height() - offset.y());
+    if (window_.contentsMargins() != margins) window_.setContentsMargins(margins);
   }
 
   QWidget& window_;
@@ -60,8 +77,16 @@ class ContentCentring : public QObject {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-void KeepContentSize(QWidget& window, QSize size) {
-  if (!OnWayland()) {
+SizePolicy WindowSizePolicy() {
+  if (!OnWayland()) return SizePolicy::Fixed;
+  // The compositor's globals stay what they were at the start, and each
+  // window asks: one question for the whole program.
+  static const TitleBars kTitleBars = WaylandTitleBars();
+  return kTitleBars == TitleBars::Compositor ? SizePolicy::Fixed : SizePolicy::GrowCentred;
+}
+
+void KeepContentSize(QWidget& window, QSize size, SizePolicy policy) {
+  if (policy == SizePolicy::Fixed) {
     window.setFixedSize(size);
     return;
   }
@@ -75,6 +100,10 @@ void KeepContentSize(QWidget& window, QSize size) {
   } else {
     static_cast<ContentCentring*>(centring)->SetContent(size);
   }
+}
+
+void KeepContentSize(QWidget& window, QSize size) {
+  KeepContentSize(window, size, WindowSizePolicy());
 }
 
 }  // namespace kv

@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QShowEvent>
 
 #include "shell/AppTitle.h"
+#include "shell/ContentSize.h"
 #include "shell/PadCommands.h"
 
 namespace {
@@ -36,6 +38,14 @@ class ErrorBox : public QMessageBox, public kv::PadCommandTarget {
   // OK closes the box without a close event; every close event comes from
   // elsewhere: the window manager, or the application quitting.
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+  // The message box fixes its size to its text as it is shown; from there it
+  // keeps that size the way the game's windows keep theirs, so that where Qt
+  // draws the title bar on Wayland its maximise is answered as asked.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    kv::KeepContentSize(*this, size());
+  }
 
   void keyPressEvent(QKeyEvent* event) override {
     // There is no cancel button, so Escape cancels nothing.
