@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <algorithm>
@@ -14,7 +13,7 @@ namespace kv {
 
 namespace {
 
-// Keeps a window's contents, laid out for the contents' size from the top
+// Keeps a window's child controls, placed for the contents' size from the top
 // left corner, in the middle of a window that has grown beyond it.
 class ContentCentring : public QObject {
  public:
@@ -45,10 +44,6 @@ class ContentCentring : public QObject {
   void Centre() {
     const QPoint offset(std::max(0, (window_.width() - content_.width()) / 2),
                         std::max(0, (window_.height() - content_.height()) / 2));
-    if (window_.layout() != nullptr) {
-      CentreLayout(offset);
-      return;
-    }
     const QPoint shift = offset - offset_;
     if (shift.isNull()) return;
     offset_ = offset;
@@ -56,16 +51,6 @@ class ContentCentring : public QObject {
       auto* control = qobject_cast<QWidget*>(child);
       if (control != nullptr && !control->isWindow()) control->move(control->pos() + shift);
     }
-  }
-
-  // A layout places the controls over the whole window on each resize, before
-  // any filter sees it; it is given the contents' rectangle in the middle
-  // instead, through the window's margins, which lay it out again at once.
-  void CentreLayout(QPoint offset) {
-    const QSize spare = (window_.size() - content_).expandedTo(QSize(0, 0));
-    const QMargins margins(offset.x(), offset.y(), spare.width() - offset.x(),
-                           spare.height() - offset.y());
-    if (window_.contentsMargins() != margins) window_.setContentsMargins(margins);
   }
 
   QWidget& window_;
@@ -93,6 +78,10 @@ void KeepContentSize(QWidget& window, QSize size, SizePolicy policy) {
   window.setMinimumSize(size);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!window.isVisible()) window.resize(size);
+  // A layout places its controls over the whole window at every resize, before
+  // any filter sees it, and a message box's layout fixes the box's size again
+  // whenever its margins change: such a window is left to its layout.
+  if (window.layout() != nullptr) return;
   QObject* centring =
       window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
   if (centring == nullptr) {
