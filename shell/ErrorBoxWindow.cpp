@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "shell/AppTitle.h"
+#include "shell/DialogControls.h"
 
 namespace kv {
 
@@ -15,6 +16,7 @@ ErrorBoxWindow::ErrorBoxWindow(const QString& message, SizePolicy policy)
                   QMessageBox::Ok),
       policy_(policy) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  RefuseMaximising(*this);
 }
 
 void ErrorBoxWindow::OnPadCommand(PadCommand command) {
