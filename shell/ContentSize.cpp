@@ -79,8 +79,8 @@ void KeepContentSize(QWidget& window, QSize size, SizePolicy policy) {
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!window.isVisible()) window.resize(size);
   // A layout places its controls over the whole window at every resize, before
-  // any filter sees it, and a message box's layout fixes the box's size again
-  // whenever its margins change: such a window is left to its layout.
+  // any filter sees it: such a window is left to its layout, which spreads
+  // them over the grown window.
   if (window.layout() != nullptr) return;
   QObject* centring =
       window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
