@@ -7,12 +7,14 @@
 #include <QPoint>
 #include <algorithm>
 
+#include "platform/devices/WaylandTitleBars.h"
+
 namespace kv {
 
 namespace {
 
-// Keeps a window's child controls, laid out for the contents' size from the
-// top left corner, in the middle of a window that has grown beyond it.
+// Keeps a window's child controls, placed for the contents' size from the top
+// left corner, in the middle of a window that has grown beyond it.
 class ContentCentring : public QObject {
  public:
   // How a window's centring is found again: the class has no meta-object of
@@ -60,14 +62,26 @@ class ContentCentring : public QObject {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-void KeepContentSize(QWidget& window, QSize size) {
-  if (!OnWayland()) {
+SizePolicy WindowSizePolicy() {
+  if (!OnWayland()) return SizePolicy::Fixed;
+  // The compositor's globals stay what they were at the start, and each
+  // window asks: one question for the whole program.
+  static const TitleBars kTitleBars = WaylandTitleBars();
+  return kTitleBars == TitleBars::Compositor ? SizePolicy::Fixed : SizePolicy::GrowCentred;
+}
+
+void KeepContentSize(QWidget& window, QSize size, SizePolicy policy) {
+  if (policy == SizePolicy::Fixed) {
     window.setFixedSize(size);
     return;
   }
   window.setMinimumSize(size);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!window.isVisible()) window.resize(size);
+  // A layout places its controls over the whole window at every resize, before
+  // any filter sees it: such a window is left to its layout, which spreads
+  // them over the grown window.
+  if (window.layout() != nullptr) return;
   QObject* centring =
       window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
   if (centring == nullptr) {
@@ -75,6 +89,10 @@ void KeepContentSize(QWidget& window, QSize size) {
   } else {
     static_cast<ContentCentring*>(centring)->SetContent(size);
   }
+}
+
+void KeepContentSize(QWidget& window, QSize size) {
+  KeepContentSize(window, size, WindowSizePolicy());
 }
 
 }  // namespace kv

@@ -3,7 +3,8 @@
 // help and About open from the game window and close with OK, and About's
 // picture is exactly the game's over a loud desktop; a save that fails at
 // close shows the error box, which stays through close requests and Escape
-// until OK, and the program then ends with status 1.
+// until OK, and the program then ends with status 1; full screen keeps the
+// game window at its own size, with the desktop around it before and after.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/shell/GameCopy.h"
@@ -31,9 +33,12 @@ constexpr QRect kAboutPicture(16, 16, 64, 62);
 // Where the error box's OK lies, from its bottom right corner.
 constexpr int kOkFromRight = 52;
 constexpr int kOkFromBottom = 19;
-// The game window's own background, Qt's window colour, around the contents
-// of the grown window; sway shows another grey around a smaller surface.
+constexpr QSize kGameSize(480, 455);
+// The game window's own background, Qt's window colour, which a window grown
+// beyond its contents would show around them.
 constexpr QRgb kFaceColour = 0xF5F5F5;
+// How far outside a window the desktop is looked for.
+constexpr int kAroundPx = 6;
 // How long the error box is watched after the attempts to get rid of it.
 constexpr int kStayMs = 1000;
 
@@ -44,7 +49,38 @@ std::optional<SwayWindow> OfSize(const std::vector<SwayWindow>& windows, QSize s
   return std::nullopt;
 }
 
-class WindowsUnderSwayTest : public kv::test::GameUnderSwayTest {};
+class WindowsUnderSwayTest : public kv::test::GameUnderSwayTest {
+ protected:
+  // Waits for the desktop's colour on each side of area, just outside it: a
+  // window floating at its own size, not tiled over the output. Empty when it
+  // shows, else what shows instead.
+  std::string AwaitDesktopAround(QRect area) const {
+    const QPoint centre = area.center();
+    const std::vector<QPoint> sides{{area.left() - kAroundPx, centre.y()},
+                                    {area.right() + kAroundPx, centre.y()},
+                                    {centre.x(), area.top() - kAroundPx},
+                                    {centre.x(), area.bottom() + kAroundPx}};
+    std::string seen = "no screenshot";
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          const QImage screen = sway_.Screenshot();
+          if (screen.isNull()) return false;
+          seen.clear();
+          for (const QPoint& side : sides) {
+            const QRgb pixel = screen.pixel(side) & 0xFFFFFF;
+            if (pixel == kv::test::kDesktopColour) continue;
+            seen += QStringLiteral("(%1,%2) shows %3; ")
+                        .arg(side.x())
+                        .arg(side.y())
+                        .arg(kv::test::Rgb(pixel))
+                        .toStdString();
+          }
+          return seen.empty();
+        },
+        10000));
+    return seen;
+  }
+};
 
 TEST_P(WindowsUnderSwayTest, HelpAndAboutOpenAndCloseWithOk) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
@@ -99,15 +135,20 @@ TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatus
   EXPECT_EQ(game.Process().exitCode(), 1);
 }
 
-// The compositor makes the game window full screen, as a desktop's key or
-// title bar would: the window takes the whole output, which a Wayland
-// compositor requires, and shows its contents unscaled in the middle; back
-// from full screen it has its own size again. The game goes on throughout.
-TEST_P(WindowsUnderSwayTest, FullScreenTakesTheOutputWithTheContentsInTheMiddle) {
+// The compositor makes the game window full screen, as a desktop's key would.
+// sway draws the title bars, so the window keeps its own size throughout: it
+// floats at that size over the desktop, and in full screen sway shows it, no
+// larger, in the middle of the output; back from full screen it floats as
+// before. The game goes on throughout.
+TEST_P(WindowsUnderSwayTest, FullScreenKeepsTheWindowsOwnSizeInTheMiddle) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
   ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
   const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+  ASSERT_EQ(window->area.size(), kGameSize);
+  ASSERT_TRUE(sway_.ParkPointer());
+  EXPECT_EQ(AwaitDesktopAround(window->area), "") << "before full screen";
+
   const auto fullScreen = [&](const char* state) {
     return !sway_
                 .Run(QStringLiteral("swaymsg"),
@@ -116,22 +157,26 @@ TEST_P(WindowsUnderSwayTest, FullScreenTakesTheOutputWithTheContentsInTheMiddle)
                 .isNull();
   };
   ASSERT_TRUE(fullScreen("enable"));
-  ASSERT_TRUE(sway_.ParkPointer());
   if (GetParam() == kv::test::Platform::Wayland) {
-    // sway shows a smaller surface in the middle of the output too; the
-    // window that took the output shows its own background around it.
+    // Full screen covers the desktop; a window that grew to the output would
+    // show its own background in the corner, sway shows its own colour there.
     QImage screen;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
           screen = sway_.Screenshot();
-          return !screen.isNull() && (screen.pixel(10, 10) & 0xFFFFFF) == kFaceColour;
+          return !screen.isNull() && (screen.pixel(10, 10) & 0xFFFFFF) != kv::test::kDesktopColour;
         },
         10000))
-        << "the window did not take the output: its corner shows "
-        << kv::test::Rgb(screen.isNull() ? 0 : screen.pixel(10, 10)).toStdString();
+        << "the window did not go full screen";
+    // Time for the window to answer the compositor's new size, as it would.
+    QTest::qWait(kStayMs);
+    screen = sway_.Screenshot();
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_NE(screen.pixel(10, 10) & 0xFFFFFF, kFaceColour) << "the window grew to the output";
     // The red bar along the bottom of the contents, between START and the
     // scores, in the middle of the output.
-    const QPoint middle((kv::test::kOutputWidth - 480) / 2, (kv::test::kOutputHeight - 455) / 2);
+    const QPoint middle((kv::test::kOutputWidth - kGameSize.width()) / 2,
+                        (kv::test::kOutputHeight - kGameSize.height()) / 2);
     QImage bar(150, 20, QImage::Format_RGB32);
     bar.fill(QColor(255, 0, 0));
     EXPECT_EQ(kv::test::AwaitPicture(sway_, QRect(middle + QPoint(90, 430), bar.size()), bar), "")
@@ -142,7 +187,8 @@ TEST_P(WindowsUnderSwayTest, FullScreenTakesTheOutputWithTheContentsInTheMiddle)
   ASSERT_TRUE(fullScreen("disable"));
   const std::optional<SwayWindow> back = kv::test::AwaitSettled(sway_, kGameTitle);
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->area.size(), QSize(480, 455));
+  EXPECT_EQ(back->area.size(), kGameSize);
+  EXPECT_EQ(AwaitDesktopAround(back->area), "") << "after full screen";
   EXPECT_TRUE(game.Running());
 }
 

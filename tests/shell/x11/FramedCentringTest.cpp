@@ -2,7 +2,8 @@
 // The four windows under a window manager (openbox, started by the test) that
 // puts a frame with a caption bar around each: centred on the screen at the
 // first showing means the framed window, as the X server has it, not the
-// client area inside the frame.
+// client area inside the frame. A game window taller than the screen, at a
+// large scale factor, opens with its title bar and left edge on the screen.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -147,6 +148,43 @@ TEST_F(FramedCentringTest, HelpWindow) {
 TEST_F(FramedCentringTest, AboutWindow) {
   kv::AboutWindow about;
   ExpectFramedAndCentred(about);
+}
+
+// Run at a large scale factor on a small screen (its own ctest entry,
+// QT_SCALE_FACTOR=2 on 1280x800): the framed game window, 960 x 910 inside
+// its frame, is taller than the screen. It opens across the middle with its
+// title bar and left edge on the screen, so the player can take it by the
+// title bar, and has the keyboard, so START's keys reach it.
+TEST_F(FramedCentringTest, GameWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
+  const kv::test::TempFolder folder;
+  kv::test::CountingBell bell;
+  kv::GameWindow window(kv::test::SetupIn(folder), bell);
+  ASSERT_EQ(window.ExitStatus(), EXIT_SUCCESS);
+  // The X server counts device pixels.
+  const double ratio = window.devicePixelRatio();
+  const QSize screen = window.screen()->geometry().size() * ratio;
+  const QSize client = window.size() * ratio;
+  if (client.height() < screen.height()) {
+    GTEST_SKIP() << "the game window fits this screen; the entry x11-taller-than-screen runs this";
+  }
+  window.show();
+  Framed framed;
+  const auto placed = [&] {
+    framed = FrameAround(window.winId());
+    const int dx = framed.outer.x() + framed.outer.width() / 2 - screen.width() / 2;
+    return framed.byWindowManager && framed.outer.height() > client.height() &&
+           framed.outer.y() == 0 && framed.outer.x() >= 0 && std::abs(dx) <= 1 &&
+           window.isActiveWindow();
+  };
+  EXPECT_TRUE(kv::test::RunEventLoopUntil(placed, kWaitLimitMs))
+      << "frame " << Describe(framed.outer) << " on screen " << screen.width() << "x"
+      << screen.height() << (window.isActiveWindow() ? "" : ", without the keyboard");
+  EXPECT_EQ(client, QSize(960, 910));
+  // The frame's top, its title bar, lies on the screen, as does the whole
+  // width of the window.
+  EXPECT_GE(framed.outer.y(), 0);
+  EXPECT_LE(framed.outer.right(), screen.width() - 1);
+  window.hide();
 }
 
 }  // namespace
