@@ -75,8 +75,10 @@ std::string Written(const kv::WholeScript& script) {
   std::string text;
   for (const Command& command : script.commands) {
     text += NameOf(command.kind);
-    if (TakesNumber(command.kind)) text += " " + std::to_string(command.number);
-    if (TakesPath(command.kind)) text += " " + command.path;
+    // Appended piece by piece: gcc 12 at -O3 takes `" " + string` for an
+    // overlapping copy (-Wrestrict).
+    if (TakesNumber(command.kind)) text.append(" ").append(std::to_string(command.number));
+    if (TakesPath(command.kind)) text.append(" ").append(command.path);
     text += "\n";
   }
   if (script.expectedState) text += std::string(kv::kExpectComment) + *script.expectedState + "\n";
