@@ -158,7 +158,8 @@ TEST_F(FramedCentringTest, AboutWindow) {
 TEST_F(FramedCentringTest, GameWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
   const kv::test::TempFolder folder;
   kv::test::CountingBell bell;
-  kv::GameWindow window(kv::test::SetupIn(folder), bell);
+  kv::GameSession game(kv::test::SetupIn(folder));
+  kv::GameWindow window(game, bell);
   ASSERT_EQ(window.ExitStatus(), EXIT_SUCCESS);
   // The X server counts device pixels.
   const double ratio = window.devicePixelRatio();
