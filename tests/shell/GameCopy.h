@@ -3,8 +3,6 @@
 // The game itself as a child process of a test, on whatever display the test
 // gives it: an X server or a Wayland compositor.
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -23,33 +21,17 @@ enum class ScoreFile { Writable, Blocked };
 // folder in its way, so the save at close fails.
 class GameCopy {
  public:
-  explicit GameCopy(ScoreFile scoreFile) {
-    const QString program = folder_.filePath(QStringLiteral("kervandal"));
-    prepared_ = QFile::copy(QStringLiteral(KV_GAME_PROGRAM), program) &&
-                (scoreFile == ScoreFile::Writable ||
-                 QDir(folder_.path()).mkdir(QStringLiteral("kervandal.ini")));
-    // The tile sheet is read from the working folder.
-    process_.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-    process_.setProgram(program);
-  }
+  explicit GameCopy(ScoreFile scoreFile);
 
   // A file in the game's own folder, beside the program and its score file.
   QString Path(const QString& name) const { return folder_.filePath(name); }
 
   bool Start(const QStringList& arguments = {},
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    if (!prepared_) return false;
-    process_.setArguments(arguments);
-    process_.setProcessEnvironment(environment);
-    process_.start();
-    return process_.waitForStarted(kGameWaitLimitMs);
-  }
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
   bool Running() const { return process_.state() == QProcess::Running; }
   // Waits until the game has ended. It may have ended already, while an event
   // loop of the test turned.
-  bool AwaitExit() {
-    return process_.state() == QProcess::NotRunning || process_.waitForFinished(kGameWaitLimitMs);
-  }
+  bool AwaitExit();
   QProcess& Process() { return process_; }
 
  private:
@@ -57,5 +39,9 @@ class GameCopy {
   bool prepared_ = false;
   QProcess process_;
 };
+
+// The text of a file the game wrote, such as its recording; empty when there
+// is none.
+QString ReadText(const QString& path);
 
 }  // namespace kv::test

@@ -16,7 +16,7 @@
 #include <filesystem>
 
 #include "tests/TempFolder.h"
-#include "tests/shell/x11/XServerSupport.h"
+#include "tests/shell/ChildProcesses.h"
 
 namespace kv::test {
 

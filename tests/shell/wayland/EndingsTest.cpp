@@ -9,26 +9,20 @@
 #include <signal.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <ostream>
 #include <string>
 
 #include "tests/shell/GameCopy.h"
+#include "tests/shell/RecordingCheck.h"
 #include "tests/shell/wayland/GameUnderSway.h"
-#include "tests/shell/wayland/SwaySupport.h"
 
 namespace {
 
-using kv::test::kSwayWaitLimitMs;
+using kv::test::ReadText;
 
 constexpr int kLowBest = 10;
-
-QString ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The best score the score file holds, or -1.
 int StoredBest(const QString& scoreFile) {
@@ -67,7 +61,7 @@ class CompositorGoes : public ::testing::TestWithParam<EndingCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(sway_.Started()) << "sway did not start"; }
 
-  kv::test::Sway sway_;
+  kv::test::Sway sway_{GetParam().platform};
 };
 
 TEST_P(CompositorGoes, TheNewBestIsOnDiskAndTheRecordingWhole) {
@@ -78,15 +72,15 @@ TEST_P(CompositorGoes, TheNewBestIsOnDiskAndTheRecordingWhole) {
   ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
   stored.write(QStringLiteral("[Score]\nHiscore=%1\n").arg(kLowBest).toUtf8());
   stored.close();
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam().platform, {"--record", recordingPath}));
-  const std::optional<kv::test::SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(game.Start({"--record", recordingPath}, sway_.GameEnvironment()));
+  const std::optional<kv::test::ShownWindow> window = sway_.LeaveTitleScreen();
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
 
   // Rounds until one clears a stage; the new best reaches the file within
   // about a second, while the game plays.
   bool newBest = false;
   for (int round = 0; round < 20 && !newBest; ++round) {
-    ASSERT_TRUE(sway_.Type(StageKeys()));
+    ASSERT_TRUE(sway_.Wtype(StageKeys()));
     newBest = QTest::qWaitFor([&] { return StoredBest(scoreFile) > kLowBest; }, 1500);
   }
   ASSERT_TRUE(newBest) << "no stage cleared in 20 rounds";
@@ -97,14 +91,7 @@ TEST_P(CompositorGoes, TheNewBestIsOnDiskAndTheRecordingWhole) {
   EXPECT_EQ(StoredBest(scoreFile), best);
   const QString recording = ReadText(recordingPath);
   EXPECT_TRUE(recording.endsWith(QLatin1Char('\n'))) << "a part of a line at the end";
-  QProcess check;
-  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), recordingPath});
-  ASSERT_TRUE(check.waitForFinished(kSwayWaitLimitMs));
-  const QString said = QString::fromUtf8(check.readAll());
-  EXPECT_TRUE(check.exitCode() == 0 || said.contains(QStringLiteral("was cut off")))
-      << said.toStdString();
+  kv::test::ExpectRecordingChecksOut(recordingPath, kv::test::CutOff::Accepted);
 }
 
 std::string EndingName(const ::testing::TestParamInfo<EndingCase>& ending) {

@@ -15,22 +15,19 @@
 #include <QTest>
 
 #include "tests/shell/GameCopy.h"
+#include "tests/shell/RecordingCheck.h"
+#include "tests/shell/ScreenPictures.h"
 #include "tests/shell/wayland/GameUnderSway.h"
-#include "tests/shell/wayland/SwaySupport.h"
 #include "tests/sim/SimProcess.h"
 
 namespace {
 
 using kv::test::kGameTitle;
 using kv::test::kSwayWaitLimitMs;
+using kv::test::ReadText;
 
 // The title screen shows the tank picture stretched to 80 x 80 here.
 constexpr QRect kTitlePicture(200, 72, 80, 80);
-
-QString ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 void WriteText(const QString& path, const QString& text) {
   QFile file(path);
@@ -61,18 +58,18 @@ class RecordUnderSwayTest : public kv::test::GameUnderSwayTest {};
 TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
   const QString recordingPath = game.Path(QStringLiteral("session.sim"));
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam(), {"--record", recordingPath}));
+  ASSERT_TRUE(game.Start({"--record", recordingPath}, sway_.GameEnvironment()));
 
   // The title screen's tank.
-  const std::vector<kv::test::SwayWindow> windows = sway_.AwaitWindows(kGameTitle, 2);
+  const std::vector<kv::test::ShownWindow> windows = sway_.AwaitWindows(kGameTitle, 2);
   ASSERT_EQ(windows.size(), 2u);
-  const kv::test::SwayWindow& title = windows.front().focused ? windows.front() : windows.back();
+  const kv::test::ShownWindow& title = windows.front().focused ? windows.front() : windows.back();
   const QImage tank = kv::test::Stretched(QStringLiteral(KV_SOURCE_DIR "/assets/tank_title.bmp"),
                                           kTitlePicture.size());
   EXPECT_EQ(kv::test::AwaitPicture(sway_, kTitlePicture.translated(title.area.topLeft()), tank), "")
       << "title screen's picture";
 
-  const std::optional<kv::test::SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  const std::optional<kv::test::ShownWindow> window = sway_.LeaveTitleScreen();
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
   ASSERT_TRUE(sway_.ParkPointer());
   QTest::qWait(500);
@@ -84,7 +81,7 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
       QTest::qWaitFor([&] { return ReadText(recordingPath).contains(QStringLiteral("\nstart\n")); },
                       kSwayWaitLimitMs));
   for (const QStringList& keys : {kTaps, kHoldUp, kHoldLeft, kEndMark}) {
-    ASSERT_TRUE(sway_.Type(keys)) << keys.join(' ').toStdString();
+    ASSERT_TRUE(sway_.Wtype(keys)) << keys.join(' ').toStdString();
   }
   if (GetParam() == kv::test::Platform::XWayland) {
     // XWayland repeats held keys as the compositor tells it; so does Qt on
@@ -112,9 +109,7 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
 
   const QString recording = ReadText(recordingPath);
   EXPECT_EQ(KeyLines(recording), kReleases) << "one move per release, none for a held key";
-  const auto check =
-      kv::sim::test::RunSimProgram({"--check", recordingPath.toStdString()}, KV_BINARY_DIR);
-  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  kv::test::ExpectRecordingChecksOut(recordingPath);
 
   // Nothing moves before START: the idle play area is the runner's frame at
   // the moment START came.

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "tests/shell/GameCopy.h"
+#include "tests/shell/ScreenPictures.h"
 #include "tests/shell/wayland/GameUnderSway.h"
-#include "tests/shell/wayland/SwaySupport.h"
 #include "tests/sim/SimProcess.h"
 
 namespace {
 
-using kv::test::SwayWindow;
+using kv::test::ShownWindow;
 
 const QByteArray kSession =
     "hiscore 350\ntick 5\nstart\ntick 4\nkey 38\ntick 3\nkey 38\nkey 37\ntick 30\n"
@@ -43,10 +43,10 @@ TEST_P(ReplayUnderSwayTest, ReplaysLastFrameIsTheRunnersFramePixelForPixel) {
   const QImage frame(framePath);
   ASSERT_EQ(frame.size(), kv::test::kPlayArea.size());
 
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam(), {"--replay", sessionPath}));
+  ASSERT_TRUE(game.Start({"--replay", sessionPath}, sway_.GameEnvironment()));
   ASSERT_TRUE(sway_.ParkPointer());
-  const std::optional<SwayWindow> window =
-      kv::test::AwaitSettled(sway_, QStringLiteral("Kervandal - replay"));
+  const std::optional<ShownWindow> window =
+      sway_.AwaitSettled(QStringLiteral("Kervandal - replay"));
   ASSERT_TRUE(window.has_value()) << "no replay window";
   // The replay takes two seconds at the game's pace; the picture is awaited
   // until well after.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program as a native Wayland client of a headless sway of its own, as
-// xvfb-run does for X: the tests' own compositor (SwaySupport.h), so that a
+// xvfb-run does for X: the tests' own compositor (Sway.h), so that a
 // test program drawing on its own platform runs on Wayland unchanged.
 //
 //   kv-under-sway PROGRAM [ARGUMENT...]
@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "tests/shell/wayland/SwaySupport.h"
+#include "tests/shell/wayland/Sway.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   QStringList arguments = QCoreApplication::arguments().mid(1);
   if (arguments.isEmpty()) return kProgramFailed;
-  const kv::test::Sway sway;
+  const kv::test::Sway sway(kv::test::Platform::Wayland);
   if (!sway.Started()) return kCompositorFailed;
   QProcess program;
   program.setProcessEnvironment(sway.ClientEnvironment(kv::test::Platform::Wayland));

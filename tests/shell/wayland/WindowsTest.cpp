@@ -2,9 +2,9 @@
 // The game's other windows on a Wayland desktop, natively and under XWayland:
 // help and About open from the game window and close with OK, and About's
 // picture is exactly the game's over a loud desktop; a save that fails at
-// close shows the error box, which stays through close requests and Escape
-// until OK, and the program then ends with status 1; full screen keeps the
-// game window at its own size, with the desktop around it before and after.
+// close shows the error box, which stays through the compositor's close
+// request and Escape until OK (ErrorBoxSteps.h); full screen keeps the game
+// window at its own size, with the desktop around it before and after.
 
 #include <gtest/gtest.h>
 
@@ -15,35 +15,32 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/ErrorBoxSteps.h"
 #include "tests/shell/GameCopy.h"
+#include "tests/shell/ScreenPictures.h"
 #include "tests/shell/wayland/GameUnderSway.h"
-#include "tests/shell/wayland/SwaySupport.h"
 
 namespace {
 
 using kv::test::kGameTitle;
-using kv::test::Sway;
-using kv::test::SwayWindow;
+using kv::test::ShownWindow;
 
 // The help window shares the game's caption; About has its own.
 const QString kAboutTitle = QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報");
 constexpr QSize kHelpSize(427, 273);
 // About shows its tank picture stretched to 64 x 62 here.
 constexpr QRect kAboutPicture(16, 16, 64, 62);
-// Where the error box's OK lies, from its bottom right corner.
-constexpr int kOkFromRight = 52;
-constexpr int kOkFromBottom = 19;
 constexpr QSize kGameSize(480, 455);
 // The game window's own background, Qt's window colour, which a window grown
 // beyond its contents would show around them.
 constexpr QRgb kFaceColour = 0xF5F5F5;
 // How far outside a window the desktop is looked for.
 constexpr int kAroundPx = 6;
-// How long the error box is watched after the attempts to get rid of it.
+// How long the window has to answer the compositor's new size.
 constexpr int kStayMs = 1000;
 
-std::optional<SwayWindow> OfSize(const std::vector<SwayWindow>& windows, QSize size) {
-  for (const SwayWindow& window : windows) {
+std::optional<ShownWindow> OfSize(const std::vector<ShownWindow>& windows, QSize size) {
+  for (const ShownWindow& window : windows) {
     if (window.area.size() == size) return window;
   }
   return std::nullopt;
@@ -84,18 +81,18 @@ class WindowsUnderSwayTest : public kv::test::GameUnderSwayTest {
 
 TEST_P(WindowsUnderSwayTest, HelpAndAboutOpenAndCloseWithOk) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
-  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(game.Start({}, sway_.GameEnvironment()));
+  const std::optional<ShownWindow> window = sway_.LeaveTitleScreen();
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
 
-  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, Sway::Button::Left));
-  const std::optional<SwayWindow> help = OfSize(sway_.AwaitWindows(kGameTitle, 2), kHelpSize);
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, kv::test::PointerButton::Left));
+  const std::optional<ShownWindow> help = OfSize(sway_.AwaitWindows(kGameTitle, 2), kHelpSize);
   ASSERT_TRUE(help.has_value()) << "no help window";
   ASSERT_TRUE(sway_.ClickAt(*help, kv::test::kHelpOk));
   EXPECT_EQ(sway_.AwaitWindows(kGameTitle, 1).size(), 1u) << "OK did not close the help";
 
-  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, Sway::Button::Right));
-  const std::vector<SwayWindow> about = sway_.AwaitWindows(kAboutTitle, 1);
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kHelpButton, kv::test::PointerButton::Right));
+  const std::vector<ShownWindow> about = sway_.AwaitWindows(kAboutTitle, 1);
   ASSERT_EQ(about.size(), 1u) << "no About window";
   ASSERT_TRUE(sway_.ParkPointer());
   const QImage tank = kv::test::Stretched(QStringLiteral(KV_SOURCE_DIR "/assets/tank_about.bmp"),
@@ -109,30 +106,7 @@ TEST_P(WindowsUnderSwayTest, HelpAndAboutOpenAndCloseWithOk) {
 }
 
 TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatusOne) {
-  kv::test::GameCopy game(kv::test::ScoreFile::Blocked);
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
-  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
-  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
-
-  ASSERT_TRUE(sway_.Close(*window));
-  const std::vector<SwayWindow> box = sway_.AwaitWindows(kv::test::kErrorBoxTitle, 1);
-  ASSERT_EQ(box.size(), 1u) << "no error box";
-  // What else could reach the box: the compositor's close request, Escape.
-  EXPECT_TRUE(sway_.Close(box.front()));
-  EXPECT_TRUE(sway_.Type({QStringLiteral("-k"), QStringLiteral("Escape")}));
-  QTest::qWait(kStayMs);
-  EXPECT_TRUE(game.Running());
-  const std::vector<SwayWindow> still = sway_.Windows(kv::test::kErrorBoxTitle);
-  ASSERT_EQ(still.size(), 1u) << "the box went away without OK";
-  EXPECT_TRUE(still.front().focused) << "the box does not have the keyboard";
-
-  // OK lies in the box's bottom right corner, whatever the message's length.
-  ASSERT_TRUE(sway_.ClickAt(still.front(), QPoint(still.front().area.width() - kOkFromRight,
-                                                  still.front().area.height() - kOkFromBottom)));
-  EXPECT_EQ(sway_.AwaitWindows(kv::test::kErrorBoxTitle, 0).size(), 0u) << "OK left the box";
-  ASSERT_TRUE(game.AwaitExit());
-  EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game.Process().exitCode(), 1);
+  kv::test::FailedSaveAtCloseKeepsTheBoxUntilOk(sway_, kv::test::Closing::CloseRequest);
 }
 
 // The compositor makes the game window full screen, as a desktop's key would.
@@ -142,8 +116,8 @@ TEST_P(WindowsUnderSwayTest, FailedSaveShowsTheErrorBoxUntilOkThenEndsWithStatus
 // before. The game goes on throughout.
 TEST_P(WindowsUnderSwayTest, FullScreenKeepsTheWindowsOwnSizeInTheMiddle) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
-  ASSERT_TRUE(kv::test::StartGame(game, sway_, GetParam()));
-  const std::optional<SwayWindow> window = kv::test::LeaveTitleScreen(sway_);
+  ASSERT_TRUE(game.Start({}, sway_.GameEnvironment()));
+  const std::optional<ShownWindow> window = sway_.LeaveTitleScreen();
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
   ASSERT_EQ(window->area.size(), kGameSize);
   ASSERT_TRUE(sway_.ParkPointer());
@@ -185,7 +159,7 @@ TEST_P(WindowsUnderSwayTest, FullScreenKeepsTheWindowsOwnSizeInTheMiddle) {
   QTest::qWait(1000);
   EXPECT_TRUE(game.Running()) << "the game ended in full screen";
   ASSERT_TRUE(fullScreen("disable"));
-  const std::optional<SwayWindow> back = kv::test::AwaitSettled(sway_, kGameTitle);
+  const std::optional<ShownWindow> back = sway_.AwaitSettled(kGameTitle);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->area.size(), kGameSize);
   EXPECT_EQ(AwaitDesktopAround(back->area), "") << "after full screen";

@@ -8,66 +8,73 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
-#include <QTest>
-#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/shell/x11/GameProcess.h"
-#include "tests/shell/x11/XServerSupport.h"
+#include "tests/shell/GameCopy.h"
+#include "tests/shell/x11/XServer.h"
 
 namespace {
 
-using kv::test::AwaitWindows;
-using kv::test::SendCloseRequest;
+using kv::test::ShownWindow;
 
 struct Desktop {
   const char* name;
   std::vector<std::pair<const char*, const char*>> variables;
   const char* aboutCaption;
+  friend void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 };
 
 const char* const kJapanese = "ﾊﾞｰｼﾞｮﾝ情報";
 const char* const kEnglish = "About Kervandal";
 
-const std::array<Desktop, 4> kDesktops{{
-    {"English desktop", {{"LANG", "en_US.UTF-8"}}, kEnglish},
-    {"LANGUAGE=ja on an English desktop", {{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}}, kJapanese},
-    {"Japanese messages on an English desktop",
-     {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
-     kJapanese},
-    {"French first on a Japanese desktop",
-     {{"LANGUAGE", "fr:ja"}, {"LANG", "ja_JP.UTF-8"}},
-     kEnglish},
-}};
+class DesktopLanguageTest : public ::testing::TestWithParam<Desktop> {};
 
-TEST(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
-  for (const Desktop& desktop : kDesktops) {
-    SCOPED_TRACE(desktop.name);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-      environment.remove(QString::fromLatin1(variable));
-    }
-    for (const auto& [variable, value] : desktop.variables) {
-      environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
-    }
-    kv::test::GameCopy game(kv::test::ScoreFile::Writable);
-    ASSERT_TRUE(game.Start({}, environment));
-    const QString gameWindow = kv::test::LeaveTitleScreen();
-    ASSERT_FALSE(gameWindow.isEmpty());
-
-    // A right-button press on "?" at the right end of the bottom bar.
-    kv::test::ClickAt(gameWindow, {460, 440}, 3);
-    const QStringList about = AwaitWindows(QString::fromUtf8(desktop.aboutCaption), 1);
-    EXPECT_EQ(about.size(), 1) << "no About window captioned " << desktop.aboutCaption;
-
-    for (const QString& window : about) SendCloseRequest(window);
-    // The game window takes the close request once the About window is gone.
-    ASSERT_TRUE(AwaitWindows(QString::fromUtf8(desktop.aboutCaption), 0).isEmpty());
-    SendCloseRequest(gameWindow);
-    ASSERT_TRUE(game.AwaitExit());
-    EXPECT_EQ(game.Process().exitCode(), 0);
+TEST_P(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
+  const Desktop& desktop = GetParam();
+  kv::test::XServer server;
+  ASSERT_TRUE(server.Started());
+  QProcessEnvironment environment = server.GameEnvironment();
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    environment.remove(QString::fromLatin1(variable));
   }
+  for (const auto& [variable, value] : desktop.variables) {
+    environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+  }
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  ASSERT_TRUE(game.Start({}, environment));
+  const std::optional<ShownWindow> gameWindow = server.LeaveTitleScreen();
+  ASSERT_TRUE(gameWindow.has_value()) << "GAME did not close the title screen";
+
+  // A right-button press on "?" at the right end of the bottom bar.
+  EXPECT_TRUE(server.ClickAt(*gameWindow, kv::test::kHelpButton, kv::test::PointerButton::Right));
+  const QString caption = QString::fromUtf8(desktop.aboutCaption);
+  const std::vector<ShownWindow> about = server.AwaitWindows(caption, 1);
+  EXPECT_EQ(about.size(), 1u) << "no About window captioned " << desktop.aboutCaption;
+
+  for (const ShownWindow& window : about) EXPECT_TRUE(server.Close(window));
+  // The game window takes the close request once the About window is gone.
+  ASSERT_TRUE(server.AwaitWindows(caption, 0).empty());
+  EXPECT_TRUE(server.Close(*gameWindow));
+  ASSERT_TRUE(game.AwaitExit());
+  EXPECT_EQ(game.Process().exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopLanguageTest,
+    ::testing::Values(Desktop{"EnglishDesktop", {{"LANG", "en_US.UTF-8"}}, kEnglish},
+                      Desktop{"LanguageJaOnAnEnglishDesktop",
+                              {{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}},
+                              kJapanese},
+                      Desktop{"JapaneseMessagesOnAnEnglishDesktop",
+                              {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+                              kJapanese},
+                      Desktop{"FrenchFirstOnAJapaneseDesktop",
+                              {{"LANGUAGE", "fr:ja"}, {"LANG", "ja_JP.UTF-8"}},
+                              kEnglish}),
+    [](const ::testing::TestParamInfo<Desktop>& named) { return std::string(named.param.name); });
 
 }  // namespace

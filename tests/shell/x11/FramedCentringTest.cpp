@@ -26,8 +26,8 @@
 #include "shell/HelpWindow.h"
 #include "shell/TitleScreen.h"
 #include "tests/TempFolder.h"
+#include "tests/shell/ChildProcesses.h"
 #include "tests/shell/GameWindowProbe.h"
-#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "shell/HelpWindow.h"
+#include "tests/shell/ChildProcesses.h"
 #include "tests/shell/FindControl.h"
-#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 

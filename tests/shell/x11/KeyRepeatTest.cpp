@@ -19,8 +19,8 @@
 #include "game/GameState.h"
 #include "platform/devices/DetectableAutoRepeat.h"
 #include "tests/TempFolder.h"
+#include "tests/shell/ChildProcesses.h"
 #include "tests/shell/GameWindowProbe.h"
-#include "tests/shell/x11/XServerSupport.h"
 
 namespace {
 

@@ -10,28 +10,21 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <optional>
+#include <vector>
 
-#include "tests/shell/x11/GameProcess.h"
-#include "tests/shell/x11/XServerSupport.h"
-#include "tests/sim/SimProcess.h"
+#include "tests/shell/GameCopy.h"
+#include "tests/shell/RecordingCheck.h"
+#include "tests/shell/x11/XServer.h"
 
 namespace {
 
-using kv::test::AwaitWindows;
-using kv::test::Companion;
-using kv::test::FocusedWindow;
 using kv::test::GameCopy;
-using kv::test::RunTool;
+using kv::test::ReadText;
 using kv::test::ScoreFile;
-using kv::test::VisibleWindows;
-using kv::test::WindowManagerRuns;
+using kv::test::ShownWindow;
 
 constexpr int kWaitLimitMs = kv::test::kGameWaitLimitMs;
-
-QString ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 void WriteText(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -50,13 +43,9 @@ QStringList LinesStartingWith(const QString& text, const QString& start) {
 // window manager, as on a desktop.
 class RecordUnderXTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(openbox_.Started());
-    ASSERT_TRUE(QTest::qWaitFor(WindowManagerRuns, kWaitLimitMs));
-  }
+  void SetUp() override { ASSERT_TRUE(server_.Started()); }
 
- private:
-  Companion openbox_{QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}};
+  kv::test::XServer server_{kv::test::WindowManager::Openbox};
 };
 
 TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBestScore) {
@@ -66,19 +55,17 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   ASSERT_TRUE(game.Start({QStringLiteral("--record"), recordingPath}));
   const auto recording = [&] { return ReadText(recordingPath); };
 
-  const QString gameWindow = kv::test::LeaveTitleScreen();
-  ASSERT_FALSE(gameWindow.isEmpty());
-  kv::test::ClickAt(gameWindow, {44, 440});  // START
+  const std::optional<ShownWindow> gameWindow = server_.LeaveTitleScreen();
+  ASSERT_TRUE(gameWindow.has_value()) << "GAME did not close the title screen";
+  ASSERT_TRUE(server_.ClickAt(*gameWindow, kv::test::kStartButton));
   // The file is flushed as the session goes, so what reached the rules
   // shows there within a second.
   ASSERT_TRUE(QTest::qWaitFor([&] { return recording().contains(QStringLiteral("\nstart\n")); },
                               kWaitLimitMs));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedWindow() == gameWindow; }, kWaitLimitMs));
+  ASSERT_TRUE(server_.AwaitFocusAlone(kv::test::kGameTitle));
   // Each a press and a release: the arrows, then two keys that only a
   // parked tank would answer.
-  RunTool(
-      QStringLiteral("xdotool"),
-      QStringLiteral("key --delay 40 Up Up Left Right Down Up space a").split(QLatin1Char(' ')));
+  EXPECT_TRUE(server_.Type(QStringLiteral("Up Up Left Right Down Up space a").split(' ')));
   const QStringList sent{QStringLiteral("key 38"), QStringLiteral("key 38"),
                          QStringLiteral("key 37"), QStringLiteral("key 39"),
                          QStringLiteral("key 40"), QStringLiteral("key 38"),
@@ -86,7 +73,7 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return LinesStartingWith(recording(), QStringLiteral("key ")).size() >= sent.size(); },
       kWaitLimitMs));
-  RunTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), gameWindow});
+  EXPECT_TRUE(server_.Close(*gameWindow));
   ASSERT_TRUE(game.AwaitExit());
   EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game.Process().exitCode(), 0);
@@ -95,9 +82,7 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   EXPECT_TRUE(text.startsWith(QStringLiteral("hiscore 4321\n"))) << text.toStdString();
   EXPECT_EQ(LinesStartingWith(text, QStringLiteral("key ")), sent);
   EXPECT_TRUE(text.endsWith(QStringLiteral("\nstate\n"))) << text.toStdString();
-  const auto check =
-      kv::sim::test::RunSimProgram({"--check", recordingPath.toStdString()}, KV_BINARY_DIR);
-  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  kv::test::ExpectRecordingChecksOut(recordingPath);
 
   const QStringList expected = LinesStartingWith(text, QStringLiteral("# expect: "));
   ASSERT_EQ(expected.size(), 1);
@@ -123,12 +108,11 @@ TEST_F(RecordUnderXTest, RefusedRecordingShowsTheErrorBoxThenFails) {
     const QString recordingPath = game.Path(QStringLiteral("bad.sim"));
     if (!c.text.isEmpty()) WriteText(recordingPath, c.text);
     ASSERT_TRUE(game.Start({QStringLiteral("--replay"), recordingPath}));
-    const QStringList boxes = AwaitWindows(QStringLiteral("Dax_K"), 1);
-    ASSERT_EQ(boxes.size(), 1) << "no error box";
-    EXPECT_TRUE(VisibleWindows(QStringLiteral("Kervandal")).isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedWindow() == boxes.front(); }, kWaitLimitMs));
+    ASSERT_EQ(server_.AwaitWindows(kv::test::kErrorBoxTitle, 1).size(), 1u) << "no error box";
+    EXPECT_TRUE(server_.Windows(kv::test::kGameTitle).empty());
+    ASSERT_TRUE(server_.AwaitFocusAlone(kv::test::kErrorBoxTitle));
     // OK is the box's default button.
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(server_.Type({QStringLiteral("Return")}));
     ASSERT_TRUE(game.AwaitExit());
     EXPECT_EQ(game.Process().exitCode(), 1);
   }
@@ -156,13 +140,13 @@ TEST_F(RecordUnderXTest, FloodedReplayAnswersTheWindowManagersClose) {
     WriteText(recordingPath, text);
     text.clear();
     ASSERT_TRUE(game.Start({QStringLiteral("--replay"), recordingPath}));
-    const QStringList windows = AwaitWindows(QStringLiteral("Kervandal - replay"), 1);
-    ASSERT_EQ(windows.size(), 1);
+    const std::vector<ShownWindow> windows =
+        server_.AwaitWindows(QStringLiteral("Kervandal - replay"), 1);
+    ASSERT_EQ(windows.size(), 1u);
     // Well into the flood: the first five ticks take a tenth of a second.
     QTest::qWait(1000);
     ASSERT_TRUE(game.Running());
-    RunTool(QStringLiteral("wmctrl"),
-            {QStringLiteral("-i"), QStringLiteral("-c"), windows.front()});
+    EXPECT_TRUE(server_.Close(windows.front()));
     ASSERT_TRUE(game.Process().state() == QProcess::NotRunning ||
                 game.Process().waitForFinished(kCloseLimitMs))
         << "the close was not answered";

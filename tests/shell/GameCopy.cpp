@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/shell/GameCopy.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kv::test {
+
+GameCopy::GameCopy(ScoreFile scoreFile) {
+  const QString program = folder_.filePath(QStringLiteral("kervandal"));
+  prepared_ = QFile::copy(QStringLiteral(KV_GAME_PROGRAM), program) &&
+              (scoreFile == ScoreFile::Writable ||
+               QDir(folder_.path()).mkdir(QStringLiteral("kervandal.ini")));
+  // The tile sheet is read from the working folder.
+  process_.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
+  process_.setProgram(program);
+}
+
+bool GameCopy::Start(const QStringList& arguments, const QProcessEnvironment& environment) {
+  if (!prepared_) return false;
+  process_.setArguments(arguments);
+  process_.setProcessEnvironment(environment);
+  process_.start();
+  return process_.waitForStarted(kGameWaitLimitMs);
+}
+
+bool GameCopy::AwaitExit() {
+  return process_.state() == QProcess::NotRunning || process_.waitForFinished(kGameWaitLimitMs);
+}
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace kv::test

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/shell/RecordingCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "tests/shell/GameCopy.h"
+
+namespace kv::test {
+
+void ExpectRecordingChecksOut(const QString& path, CutOff cutOff) {
+  QProcess check;
+  check.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
+  check.setProcessChannelMode(QProcess::MergedChannels);
+  check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), path});
+  ASSERT_TRUE(check.waitForFinished(kGameWaitLimitMs)) << "kervandal-sim --check hung";
+  const QString said = QString::fromUtf8(check.readAll());
+  const bool passed = check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+  const bool cutOffSaid =
+      cutOff == CutOff::Accepted && said.contains(QStringLiteral("was cut off"));
+  EXPECT_TRUE(passed || cutOffSaid) << said.toStdString();
+}
+
+}  // namespace kv::test

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whether a recording the game wrote checks out: kervandal-sim --check replays
+// it and compares every state line. A recording cut off by the end of the
+// game's display may instead say so.
+
+#include <QString>
+
+namespace kv::test {
+
+enum class CutOff { Refused, Accepted };
+
+// Expects kervandal-sim --check to pass the recording (or, with
+// CutOff::Accepted, to say it was cut off), naming what it said otherwise.
+void ExpectRecordingChecksOut(const QString& path, CutOff cutOff = CutOff::Refused);
+
+}  // namespace kv::test

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/shell/ScreenPictures.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace kv::test {
+
+QString Rgb(QRgb pixel) {
+  return QStringLiteral("(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+std::string PictureDifference(const QImage& screen, QRect area, const QImage& expected,
+                              QRect covered) {
+  if (!expected.rect().contains(QRect(QPoint(0, 0), area.size())) ||
+      !screen.rect().contains(area)) {
+    return "the picture does not fit the screen";
+  }
+  int differing = 0;
+  int compared = 0;
+  QString first;
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      if (covered.contains(x, y)) continue;
+      ++compared;
+      const QRgb want = expected.pixel(x, y) & 0xFFFFFF;
+      const QRgb shown = screen.pixel(area.x() + x, area.y() + y) & 0xFFFFFF;
+      if (want == shown) continue;
+      if (++differing <= 3) {
+        first +=
+            QStringLiteral(" (%1,%2): %3 shows as %4;").arg(x).arg(y).arg(Rgb(want), Rgb(shown));
+      }
+    }
+  }
+  if (differing == 0) return {};
+  return QStringLiteral("%1 of %2 pixels differ:%3")
+      .arg(differing)
+      .arg(compared)
+      .arg(first)
+      .toStdString();
+}
+
+std::string AwaitPicture(const DisplayServer& server, QRect area, const QImage& expected,
+                         QImage* screen, QRect covered) {
+  std::string difference = "no screenshot";
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        const QImage shot = server.Screenshot();
+        if (shot.isNull()) return false;
+        difference = PictureDifference(shot, area, expected, covered);
+        if (screen != nullptr) *screen = shot;
+        return difference.empty();
+      },
+      kPictureWaitLimitMs));
+  return difference;
+}
+
+std::string ShownAs(const QImage& screen, QPoint origin, const QImage& expected, QRgb colour,
+                    const char* name) {
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if ((expected.pixel(x, y) & 0xFFFFFF) != colour) continue;
+      return QStringLiteral("%1 %2 at (%3,%4) shows as %5")
+          .arg(QString::fromLatin1(name), Rgb(colour))
+          .arg(x)
+          .arg(y)
+          .arg(Rgb(screen.pixel(origin.x() + x, origin.y() + y)))
+          .toStdString();
+    }
+  }
+  return std::string(name) + " not in the picture";
+}
+
+QImage Stretched(const QString& file, QSize size) {
+  const QImage picture(file);
+  QImage shown(size, QImage::Format_RGB32);
+  shown.fill(Qt::black);
+  QPainter painter(&shown);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(shown.rect(), picture);
+  return shown;
+}
+
+}  // namespace kv::test
