@@ -32,9 +32,10 @@ namespace kv::test {
 // Generous: sway and XWayland start slowly on a busy machine.
 inline constexpr int kSwayWaitLimitMs = 60000;
 
-// The output's size, set in the configuration.
+// The output's size and the desktop's colour, set in the configuration.
 inline constexpr int kOutputWidth = 1280;
 inline constexpr int kOutputHeight = 1024;
+inline constexpr QRgb kDesktopColour = 0xFF8000;
 
 // How the game reaches the compositor: as a native Wayland client, or as an
 // X client of XWayland.
