@@ -159,7 +159,8 @@ fi
 source_dir=$1
 build=$2
 here=$(cd "$(dirname "$0")" && pwd)
-deb=$("$source_dir/scripts/package" --no-setup "$build" | tail -n 1)
+# At a lower priority: the tests against real servers run beside this one.
+deb=$(nice -n 10 "$source_dir/scripts/package" --no-setup "$build" | tail -n 1)
 [[ -f $deb ]] || fail "no package built"
 
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -187,8 +188,11 @@ grep -qx 'Exec=/usr/games/kervandal' "$launcher" || fail "the launcher names ano
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/games/kervandal" --version |
   grep -q '^kervandal (Kervandal) ' || fail "kervandal --version did not answer without a display"
 
+# The other tests' X servers run beside this one and take the lowest free
+# displays themselves (Xvfb -displayfd); xvfb-run's own search, which checks
+# a display's lock and only then starts its server, begins well above them.
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $scratch/fb" "$0" --in-x "$scratch" "$deb" ||
+xvfb-run -a -n 99 -s "-screen 0 1024x768x24 -fbdir $scratch/fb" "$0" --in-x "$scratch" "$deb" ||
   status=$?
 if [[ $status -ne 0 ]]; then
   echo "--- the game's output:" >&2
