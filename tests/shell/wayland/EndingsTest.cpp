@@ -31,15 +31,16 @@ int StoredBest(const QString& scoreFile) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// wtype's arguments for one round: START (F2), then the tanks of a stage,
-// each steered to a column of its own and driven across in one burst: Up
-// until it docks and the next one rises a little, then Down until that one is
-// back at the bottom, where Down stops. A shell may still push a tank off its
-// way between two ticks, so two more tanks than a stage needs are sent.
+// The keys of one round, sent in one burst that the game takes between two
+// of its ticks, so that no shell moves meanwhile: START (F2), then the tanks
+// of a stage, each steered to a column of its own and driven across: Up until
+// it docks and the next one rises a little, then Down until that one is back
+// at the bottom, where Down stops. Two more tanks than a stage needs are
+// sent, for a burst that a tick splits after all.
 QStringList StageKeys() {
-  QStringList keys{QStringLiteral("-k"), QStringLiteral("F2")};
+  QStringList keys{QStringLiteral("F2")};
   const auto press = [&keys](const char* key, int times) {
-    for (int i = 0; i < times; ++i) keys << QStringLiteral("-k") << QString::fromLatin1(key);
+    for (int i = 0; i < times; ++i) keys << QString::fromLatin1(key);
   };
   for (const int column : {0, -7, -14, -21, 7, 14, 21}) {
     press(column < 0 ? "Left" : "Right", column < 0 ? -column : column);
@@ -80,7 +81,7 @@ TEST_P(CompositorGoes, TheNewBestIsOnDiskAndTheRecordingWhole) {
   // about a second, while the game plays.
   bool newBest = false;
   for (int round = 0; round < 20 && !newBest; ++round) {
-    ASSERT_TRUE(sway_.Wtype(StageKeys()));
+    ASSERT_TRUE(sway_.KeysAtOnce(StageKeys()));
     newBest = QTest::qWaitFor([&] { return StoredBest(scoreFile) > kLowBest; }, 1500);
   }
   ASSERT_TRUE(newBest) << "no stage cleared in 20 rounds";

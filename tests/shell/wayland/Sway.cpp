@@ -132,6 +132,10 @@ bool Sway::Wtype(const QStringList& arguments) const {
   return !Run(QStringLiteral("wtype"), arguments).isNull();
 }
 
+bool Sway::KeysAtOnce(const QStringList& keys) const {
+  return !Run(QStringLiteral(KV_VIRTUAL_KEYBOARD_PROGRAM), keys).isNull();
+}
+
 namespace {
 
 // wtype's arguments for a chord ("ctrl+n"): the modifiers held around the

@@ -5,8 +5,9 @@
 // as root), with a loud orange desktop behind the windows, and XWayland for
 // the game on the xcb platform. The test program itself draws nothing there;
 // it runs the game and the tools as root, which reach the compositor through
-// the absolute path of its socket: wtype for keys, kv-virtual-pointer for
-// clicks, grim for screenshots, swaymsg for where each window is.
+// the absolute path of its socket: wtype and kv-virtual-keyboard for keys,
+// kv-virtual-pointer for clicks, grim for screenshots, swaymsg for where each
+// window is.
 //
 // Debian 12's sway 1.7 needs nothing else headless: with only the headless
 // backend wlroots opens no session, so neither a seat daemon nor logind nor
@@ -74,6 +75,9 @@ class Sway final : public DisplayServer {
   // Keys through the compositor's virtual keyboard: wtype's own arguments,
   // for holds and pauses.
   bool Wtype(const QStringList& arguments) const;
+  // Presses and releases the named keys (F2, Left) in one burst, which a
+  // client sees between two of its 20 ms ticks: each key only once down.
+  bool KeysAtOnce(const QStringList& keys) const;
   // Ends the compositor with signal, as a crash or a logout would, and waits
   // until it has gone.
   bool EndCompositor(int signal);
