@@ -2,6 +2,7 @@
 #include "shell/AboutWindow.h"
 
 #include <QPalette>
+#include <QSize>
 
 #include "platform/Release.h"
 #include "shell/Colours.h"
@@ -11,15 +12,14 @@ namespace {
 
 using namespace kv::rgb;
 
-constexpr int kClientWidth = 294;
-constexpr int kClientHeight = 214;
+constexpr QSize kAboutClientSize(294, 214);
 
 }  // namespace
 
 namespace kv {
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : kv::GameDialog(parent, tr("ﾊﾞｰｼﾞｮﾝ情報"), QSize(kClientWidth, kClientHeight)),
+    : kv::GameDialog(parent, tr("ﾊﾞｰｼﾞｮﾝ情報"), kAboutClientSize),
       framePanel_(
           Named(new kv::DialogPanel(this, palette().color(QPalette::Window), kv::Bevel::Lowered),
                 "Panel1")),

@@ -2,6 +2,7 @@
 #include "shell/HelpWindow.h"
 
 #include <QPalette>
+#include <QSize>
 
 #include "shell/Colours.h"
 #include "shell/ErrorBox.h"
@@ -12,15 +13,14 @@ namespace {
 
 using namespace kv::rgb;
 
-constexpr int kClientWidth = 427;
-constexpr int kClientHeight = 273;
+constexpr QSize kHelpClientSize(427, 273);
 
 }  // namespace
 
 namespace kv {
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(kClientWidth, kClientHeight)),
+    : kv::GameDialog(parent, QStringLiteral("Kervandal"), kHelpClientSize),
       helpText_(Named(new kv::HelpTextBox(this), "Memo1")),
       okButton_(Named(new kv::DialogLabel(this, QStringLiteral("OK"), Qt::AlignHCenter), "Label1")),
       titleLabel_(Named(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter),

@@ -9,18 +9,17 @@ source_dir=$(cd "$1" && pwd)
 binary_dir=$(cd "$2" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# The build's precompiled headers are gcc's, which clang cannot read: each
-# file is checked with its own includes alone, which also shows a file that
-# leans on the precompiled ones.
-sed -E 's# -include [^ ]*/cmake_pch\.hxx##g; s# -Winvalid-pch##g' \
-  "$binary_dir/compile_commands.json" >"$scratch/compile_commands.json"
-# Our files, not the moc and resource files generated into the build tree.
-files="^(?!${binary_dir}/)${source_dir}/"
-# Headers generated into the build tree (the Wayland protocol's) are not ours
-# either, though the sources that include them are. The check runs beside the
-# tests against real servers, which must keep their timing: it takes what
-# processor time they leave.
-findings=$(nice -n 10 run-clang-tidy-14 -p "$scratch" -quiet -j "$(nproc)" "$files" 2>&1 |
+# Each target's files are checked together, as one unit that includes them
+# all (ProgramUnits.py says why), so the names a file keeps to itself must not
+# clash with another file's of its target: a clash fails the check as a
+# compile error. clang-tidy reads the configuration beside the file it checks.
+python3 "$source_dir/tests/conventions/ProgramUnits.py" "$source_dir" "$binary_dir" "$scratch"
+cp "$source_dir/.clang-tidy" "$scratch/"
+# Headers generated into the build tree (the Wayland protocols') are not ours,
+# though the sources that include them are. The check runs beside the tests
+# against real servers, which must keep their timing: it takes what processor
+# time they leave.
+findings=$(nice -n 10 run-clang-tidy-14 -p "$scratch" -quiet -j "$(nproc)" 2>&1 |
   grep -E 'error:' | grep -vF "$binary_dir/" | sort -u || true)
 if [[ -n "$findings" ]]; then
   echo "$findings"

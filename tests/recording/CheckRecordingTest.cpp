@@ -15,6 +15,7 @@
 #include "tests/MemorySink.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
+#include "tests/TestSheet.h"
 #include "tests/recording/EndlessStream.h"
 #include "tools/sim/Runner.h"
 #include "tools/sim/SimHost.h"
@@ -22,21 +23,19 @@
 namespace kv::test {
 namespace {
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
-
-struct Outcome {
+struct CheckResult {
   int status;
   std::string out;
   std::string err;
 };
 
-Outcome Check(const std::string& file, std::istream& in) {
+CheckResult Check(const std::string& file, std::istream& in) {
   std::ostringstream out, err;
   const int status = sim::RunSim({"--sheet", kTestSheet, "--check", file}, in, out, err);
   return {status, out.str(), err.str()};
 }
 
-Outcome CheckText(const std::string& recording) {
+CheckResult CheckText(const std::string& recording) {
   TempFolder folder;
   WriteWhole(folder.File("round.sim"), recording);
   std::istringstream none;
@@ -69,25 +68,25 @@ TEST(CheckRecordingTest, RecordingCutOffAnywhereIsToldFromAWholeOne) {
   const std::string whole = RecordRound();
   ASSERT_TRUE(whole.ends_with("\nstate\n")) << whole;
   // The whole one checks out, silently.
-  const Outcome checked = CheckText(whole);
+  const CheckResult checked = CheckText(whole);
   EXPECT_EQ(checked.status, 0) << checked.err;
   EXPECT_EQ(checked.out, "");
   EXPECT_EQ(checked.err, "");
   for (const Cut& cut : kCuts) {
     SCOPED_TRACE(cut.what);
-    const Outcome outcome = CheckText(whole.substr(0, whole.size() - cut.dropped));
+    const CheckResult outcome = CheckText(whole.substr(0, whole.size() - cut.dropped));
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.err.find("cut off"), std::string::npos) << outcome.err;
   }
   // Cut before its end, between lines or inside one: it has no state to
   // check against.
   const std::string start = whole.substr(0, whole.find("# expect: "));
-  const Outcome betweenLines = CheckText(start);
+  const CheckResult betweenLines = CheckText(start);
   EXPECT_EQ(betweenLines.status, 2);
   EXPECT_NE(betweenLines.err.find("holds no \"# expect:\" line"), std::string::npos)
       << betweenLines.err;
   EXPECT_NE(betweenLines.err.find("cut off after line 5"), std::string::npos) << betweenLines.err;
-  const Outcome insideALine = CheckText(start.substr(0, start.size() - 2));
+  const CheckResult insideALine = CheckText(start.substr(0, start.size() - 2));
   EXPECT_EQ(insideALine.status, 2);
   EXPECT_NE(insideALine.err.find("cut off: its line 5 has no line end"), std::string::npos)
       << insideALine.err;
@@ -102,7 +101,7 @@ TEST(CheckRecordingTest, SpecialFilesAreRefusedAtOnceWithTheSystemsReason) {
     EXPECT_EQ(
         RunWithHangGuard([&] {
           std::istringstream none;
-          const Outcome outcome = Check(path, none);
+          const CheckResult outcome = Check(path, none);
           return outcome.status == 2 &&
                  outcome.err.starts_with("kervandal-sim: cannot open script " + path + ": Is a");
         }),
@@ -113,7 +112,7 @@ TEST(CheckRecordingTest, SpecialFilesAreRefusedAtOnceWithTheSystemsReason) {
 TEST(CheckRecordingTest, EndlessInputWithoutLineEndsIsRefusedAfterOneLine) {
   EXPECT_EQ(RunWithHangGuard([] {
               EndlessStream zeros(std::string(1, '\0'));
-              const Outcome outcome = Check("-", zeros);
+              const CheckResult outcome = Check("-", zeros);
               return outcome.status == 2 &&
                      outcome.err == "line 1: the line is longer than 4096 bytes\n";
             }),
@@ -131,7 +130,7 @@ TEST(CheckRecordingTest, MessagesShowOnlyAShortPrintablePartOfTheFile) {
       noState + "# expect: {\"ticks\":\x1b[2J" + std::string(3000, '\x07') + "}\nstate\n",
   };
   for (const std::string& text : texts) {
-    const Outcome outcome = CheckText(text);
+    const CheckResult outcome = CheckText(text);
     EXPECT_NE(outcome.status, 0);
     const std::string shown = outcome.out + outcome.err;
     EXPECT_LT(shown.size(), 13000u);

@@ -28,6 +28,7 @@
 #include "session/ScriptReader.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
+#include "tests/TestSheet.h"
 #include "tests/session/ErrorListHost.h"
 
 namespace kv::test {
@@ -41,8 +42,6 @@ class BrokenPipesIgnored : public ::testing::Environment {
 };
 [[maybe_unused]] ::testing::Environment* const kBrokenPipesIgnored =
     ::testing::AddGlobalTestEnvironment(new BrokenPipesIgnored);
-
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
 // A pipe's write end by a name the recording can open, its read end closed
 // or kept as the test says.
@@ -127,8 +126,7 @@ TEST(RecordingFileTest, GameGoesOnUnrecordedAndSavesItsScoreWhenTheReaderGoes) {
               for (int i = 0; i < 3 * SessionRecorder::kTicksPerFlush; ++i) session.Tick();
               session.Close();
               return host.errors.size() == 1 && host.errors[0].ends_with(". Broken pipe") &&
-                     session.Ticks() == 150 &&
-                     session.Status() == Outcome::Done;
+                     session.Ticks() == 150 && session.Status() == Outcome::Done;
             }),
             ChildEnd::Passed);
   EXPECT_EQ(ReadWhole(scoreFile), "[Score]\nHiscore=120\n");

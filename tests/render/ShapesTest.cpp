@@ -15,7 +15,7 @@ namespace {
 using test::CellPixel;
 using test::MakeSyntheticSheet;
 
-constexpr Rgb kSentinel = MakeRgb(3, 250, 9);
+constexpr Rgb kShapeSentinel = MakeRgb(3, 250, 9);
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
 
@@ -27,7 +27,7 @@ struct Cell {
 // The frame as it must look after drawing the given cells over the sentinel.
 Image FrameWithCells(const Image& sheet, const std::vector<Cell>& cells) {
   Image frame(512, 464);
-  frame.Fill(kSentinel);
+  frame.Fill(kShapeSentinel);
   for (const Cell& cell : cells) {
     for (int py = 0; py < 16; ++py) {
       for (int px = 0; px < 16; ++px) {
@@ -43,7 +43,7 @@ Image FrameWithCells(const Image& sheet, const std::vector<Cell>& cells) {
 // the edges of the play area.
 Image CutVisibleArea(const Image& sheet, const SpriteShape& shape, long long x, long long y) {
   Image play(480, 432);
-  play.Fill(kSentinel);
+  play.Fill(kShapeSentinel);
   test::PaintActor(play, sheet, shape, x, y);
   return play;
 }
@@ -92,15 +92,15 @@ TEST_P(ActorPlacement, DrawsExactlyTheCellsInsideTheFrame) {
   const Image sheet = MakeSyntheticSheet();
   const Image mask = BuildTileMask(sheet);
   Image frame(512, 464);
-  frame.Fill(kSentinel);
+  frame.Fill(kShapeSentinel);
   DrawActor(Kind(c.kind), c.x, c.y, frame, sheet, mask);
   EXPECT_EQ(frame, FrameWithCells(sheet, c.cells));
   EXPECT_EQ(VisibleArea(frame), CutVisibleArea(sheet, *ShapeTable(Kind(c.kind)), c.x, c.y));
 }
 
 // Frame cells of a tank (48 49 / 64 65) whose shape starts at frame (fx, fy).
-std::vector<Cell> Tank(int fx, int fy, bool left = true, bool right = true, bool top = true,
-                       bool bottom = true) {
+std::vector<Cell> TankCells(int fx, int fy, bool left = true, bool right = true, bool top = true,
+                            bool bottom = true) {
   std::vector<Cell> cells;
   if (top && left) cells.push_back({fx, fy, 48});
   if (top && right) cells.push_back({fx + 16, fy, 49});
@@ -112,17 +112,17 @@ std::vector<Cell> Tank(int fx, int fy, bool left = true, bool right = true, bool
 INSTANTIATE_TEST_SUITE_P(
     Edges, ActorPlacement,
     ::testing::Values(
-        PlacementCase{"Origin", 0, 0, 0, Tank(16, 16)},
-        PlacementCase{"StartPosition", 0, 224, 400, Tank(240, 416)},
-        PlacementCase{"LeftColumnInMargin", 0, -16, 100, Tank(0, 116)},
-        PlacementCase{"LeftColumnSkipped", 0, -17, 100, Tank(-1, 116, false)},
-        PlacementCase{"RightColumnSkipped", 0, 480, 100, Tank(496, 116, true, false)},
+        PlacementCase{"Origin", 0, 0, 0, TankCells(16, 16)},
+        PlacementCase{"StartPosition", 0, 224, 400, TankCells(240, 416)},
+        PlacementCase{"LeftColumnInMargin", 0, -16, 100, TankCells(0, 116)},
+        PlacementCase{"LeftColumnSkipped", 0, -17, 100, TankCells(-1, 116, false)},
+        PlacementCase{"RightColumnSkipped", 0, 480, 100, TankCells(496, 116, true, false)},
         PlacementCase{"PastTheRightMargin", 0, 481, 100, {}},
         PlacementCase{"PastTheLeftMargin", 0, -33, 100, {}},
-        PlacementCase{"LowerRowInBottomMargin", 0, 224, 416, Tank(240, 432)},
-        PlacementCase{"LowerRowSkipped", 0, 224, 417, Tank(240, 433, true, true, true, false)},
-        PlacementCase{"UpperRowInTopMargin", 0, 50, -16, Tank(66, 0)},
-        PlacementCase{"UpperRowSkipped", 0, 50, -17, Tank(66, -1, true, true, false)},
+        PlacementCase{"LowerRowInBottomMargin", 0, 224, 416, TankCells(240, 432)},
+        PlacementCase{"LowerRowSkipped", 0, 224, 417, TankCells(240, 433, true, true, true, false)},
+        PlacementCase{"UpperRowInTopMargin", 0, 50, -16, TankCells(66, 0)},
+        PlacementCase{"UpperRowSkipped", 0, 50, -17, TankCells(66, -1, true, true, false)},
         PlacementCase{"Corner", 0, -17, -17, {{15, 15, 65}}},
         PlacementCase{
             "ShellRight", 1, 300, 64, {{316, 80, 28}, {332, 80, 29}, {316, 96, 44}, {332, 96, 45}}},
@@ -137,7 +137,7 @@ TEST(DrawShape, SkippedCellsDoNotShiftTheOthers) {
   const Image mask = BuildTileMask(sheet);
   const SpriteShape wide{3, 1, {20, 21, 22}};
   Image frame(512, 464);
-  frame.Fill(kSentinel);
+  frame.Fill(kShapeSentinel);
   DrawShape(wide, -16, 10, frame, sheet, mask);  // first cell at cx -16: skipped
   EXPECT_EQ(frame, FrameWithCells(sheet, {{0, 10, 21}, {16, 10, 22}}));
 }
@@ -145,7 +145,7 @@ TEST(DrawShape, SkippedCellsDoNotShiftTheOthers) {
 class DrawActorsTest : public ::testing::Test {
  protected:
   DrawActorsTest() : sheet_(MakeSyntheticSheet()), mask_(BuildTileMask(sheet_)), frame_(512, 464) {
-    frame_.Fill(kSentinel);
+    frame_.Fill(kShapeSentinel);
   }
   void Draw() { DrawActors(actors_, frame_, sheet_, mask_); }
 
@@ -163,7 +163,7 @@ TEST_F(DrawActorsTest, InactiveActorsAndUnknownKindsDrawNothing) {
   actors_[16] = {1, Kind(200), 80, 80};
   Draw();
   Image untouched(512, 464);
-  untouched.Fill(kSentinel);
+  untouched.Fill(kShapeSentinel);
   EXPECT_EQ(frame_, untouched);
 }
 
@@ -190,7 +190,9 @@ TEST_F(DrawActorsTest, LaterSlotsDrawOverEarlierOnes) {
     for (int i = 0; i < 8; ++i) {
       const Rgb tank = pixelOf(0, i, j);
       const Rgb shell = pixelOf(1, i + 4, j);
-      const Rgb expected = tank != rgb::kWhite ? tank : shell != rgb::kWhite ? shell : kSentinel;
+      const Rgb expected = tank != rgb::kWhite    ? tank
+                           : shell != rgb::kWhite ? shell
+                                                  : kShapeSentinel;
       ASSERT_EQ(frame_.Pixel(16 + 104 + i, 16 + 100 + j), expected) << i << "," << j;
     }
   }

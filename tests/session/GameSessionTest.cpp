@@ -13,11 +13,12 @@
 
 #include "session/GameSession.h"
 #include "tests/TempFolder.h"
+#include "tests/TestSheet.h"
 
 namespace kv {
 namespace {
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+using ::kv::test::kTestSheet;
 
 // Remembers every call as one short entry, e.g. "Caption 0 -7", "Error ...".
 class RecordingHost final : public SessionHost {

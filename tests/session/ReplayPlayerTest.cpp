@@ -11,13 +11,12 @@
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
 #include "session/StateJson.h"
+#include "tests/TestSheet.h"
 #include "tests/session/ErrorListHost.h"
 #include "tests/session/ReplayOf.h"
 
 namespace kv::test {
 namespace {
-
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
 class ReplayPlayerTest : public ::testing::Test {
  protected:

@@ -16,13 +16,12 @@
 #include "session/StateJson.h"
 #include "session/WholeScript.h"
 #include "tests/MemorySink.h"
+#include "tests/TestSheet.h"
 #include "tests/session/ErrorListHost.h"
 #include "tests/session/ReplayOf.h"
 
 namespace kv::test {
 namespace {
-
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
 
 SessionSetup SetupStartingFrom(std::int32_t hiscore) {
   return SessionSetup{kTestSheet, std::nullopt, hiscore};

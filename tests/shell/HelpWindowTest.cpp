@@ -33,7 +33,6 @@ using kv::test::Placement;
 using kv::test::WhenIdle;
 
 const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 // Opens window modally, runs step inside its loop, returns when it has closed.
 int RunModal(QDialog& window, std::function<void()> step) {
@@ -79,7 +78,7 @@ TEST_F(HelpWindowTest, MemoIsABorderlessEditableWrappedBoxWithAScrollBar) {
   EXPECT_NEAR(QFontMetrics(FindControl<kv::DialogLabel>(help_, "Label1")->font()).height(), 24, 1);
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->text(), QStringLiteral("Kervandal"));
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::WindowText),
-            kWhite);
+            QColor(Qt::white));
   EXPECT_TRUE(FindControl<kv::DialogLabel>(help_, "Label4")->autoFillBackground());
   EXPECT_EQ(FindControl<kv::DialogLabel>(help_, "Label4")->palette().color(QPalette::Window),
             kTeal);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kWaitLimitMs = 60000;
+constexpr int kGameEndLimitMs = 60000;
 
 class NoDisplay : public ::testing::TestWithParam<QStringList> {};
 
@@ -22,7 +22,7 @@ TEST_P(NoDisplay, OneLineAndStatusOne) {
   game.setProcessEnvironment(environment);
   game.setWorkingDirectory(QStringLiteral(KV_BINARY_DIR));
   game.start(QStringLiteral(KV_GAME_PROGRAM), GetParam());
-  ASSERT_TRUE(game.waitForFinished(kWaitLimitMs));
+  ASSERT_TRUE(game.waitForFinished(kGameEndLimitMs));
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the program crashed or aborted";
   EXPECT_EQ(game.exitCode(), 1);
   const QString said = QString::fromLocal8Bit(game.readAllStandardError());

@@ -30,7 +30,7 @@ namespace {
 using kv::test::GameWindowProbe;
 using kv::test::TempFolder;
 
-constexpr int kWaitLimitMs = 30000;
+constexpr int kReplayLimitMs = 30000;
 
 std::string LastLine(const std::string& text) {
   const auto end = text.find_last_not_of('\n');
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, ReplayEndsWithTheRunnersStateAndFramePixelForPixel) {
     ++interruptions;
   });
   meddler.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.TickTimer()->isActive(); }, kWaitLimitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.TickTimer()->isActive(); }, kReplayLimitMs));
   meddler.stop();
   EXPECT_GT(interruptions, 0);
   EXPECT_FALSE(titleShown);
@@ -122,7 +122,7 @@ TEST_F(ReplayTest, BadLineFarIntoTheRecordingStopsTheReplayThereWithOneErrorBox)
     box.done(0);
   });
   window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.TickTimer()->isActive(); }, kWaitLimitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.TickTimer()->isActive(); }, kReplayLimitMs));
   QTest::qWait(100);
   EXPECT_EQ(window.Session().Ticks(), 3);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

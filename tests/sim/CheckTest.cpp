@@ -14,13 +14,14 @@
 
 #include "session/GameSession.h"
 #include "tests/MemorySink.h"
+#include "tests/TestSheet.h"
 #include "tests/sim/SimProcess.h"
 #include "tools/sim/SimHost.h"
 
 namespace kv::sim::test {
 namespace {
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+using ::kv::test::kTestSheet;
 
 // A short round, recorded as the game window records it: the tank climbs
 // one row after the first ticks of the round.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Bmp.h"
+#include "tests/TestSheet.h"
 #include "tests/sim/SimProcess.h"
 #include "tools/sim/Runner.h"
 #include "tools/sim/ScriptSource.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+using ::kv::test::kTestSheet;
 
 struct RunOutcome {
   int status;

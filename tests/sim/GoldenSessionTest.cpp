@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/ScoreFile.h"
+#include "tests/TestSheet.h"
 #include "tests/sim/SimProcess.h"
 
 namespace kv::sim::test {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSimTests = fs::path(KV_SOURCE_DIR) / "tests" / "sim";
 const fs::path kGolden = kSimTests / "golden";
-const fs::path kTestSheet = kSimTests / "TestSheet.bmp";
+using ::kv::test::kTestSheet;
 
 struct GoldenSession {
   const char* name;
@@ -62,7 +63,7 @@ TEST_P(GoldenSessionTest, MatchesCommittedStatesAndFrames) {
     fs::copy_file(kGolden / (name + ".ini"), work.Path() / "kervandal.ini");
   }
   std::vector<std::string> args = session.options;
-  args.insert(args.end(), {"--sheet", kTestSheet.string(), (kGolden / (name + ".sim")).string()});
+  args.insert(args.end(), {"--sheet", kTestSheet, (kGolden / (name + ".sim")).string()});
 
   const ProcessResult result = RunSimProgram(args, work.Path());
   ASSERT_EQ(result.status, 0) << result.err;

@@ -15,6 +15,7 @@
 #include "render/TileSheet.h"
 #include "session/GameSession.h"
 #include "tests/IniFolder.h"
+#include "tests/TestSheet.h"
 #include "tests/render/SurfacePicture.h"
 #include "tools/sim/SessionPictures.h"
 #include "tools/sim/SimHost.h"
@@ -22,7 +23,7 @@
 namespace kv::sim {
 namespace {
 
-const std::string kTestSheet = std::string(KV_SOURCE_DIR) + "/tests/sim/TestSheet.bmp";
+using ::kv::test::kTestSheet;
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -47,7 +48,8 @@ TEST_F(SessionTest, FrameIsTheVisibleAreaOfThePresentedPicture) {
   session_.Start();
   for (int i = 0; i < 5; ++i) session_.Tick();
   const Image frame = FramePicture(session_);
-  const Image surface = test::SurfacePicture(session_.Surface(), session_.Pictures().FrameImage());
+  const Image surface =
+      ::kv::test::SurfacePicture(session_.Surface(), session_.Pictures().FrameImage());
   for (int y = 0; y < 432; y += 7) {
     for (int x = 0; x < 480; x += 5)
       ASSERT_EQ(frame.Pixel(x, y), surface.Pixel(x, y)) << x << "," << y;
@@ -72,7 +74,7 @@ struct FolderCase {
   }
 };
 
-class ScoreFolderTable : public test::IniFolder,
+class ScoreFolderTable : public ::kv::test::IniFolder,
                          public ::testing::WithParamInterface<FolderCase> {};
 
 // The game's own data folder may not exist before its first close; a folder
@@ -90,7 +92,7 @@ TEST_P(ScoreFolderTable, MakesMissingFoldersOnlyWhenAsked) {
 
   EXPECT_EQ(session.Status(), GetParam().outcome) << err.str();
   if (GetParam().outcome == Outcome::Done) {
-    EXPECT_EQ(test::ReadWhole(file), "[Score]\nHiscore=250\n");
+    EXPECT_EQ(::kv::test::ReadWhole(file), "[Score]\nHiscore=250\n");
   } else {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "data"));
     EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();

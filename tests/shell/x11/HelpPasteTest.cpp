@@ -23,7 +23,7 @@ using kv::test::FindControl;
 using kv::test::Companion;
 using kv::test::RunTool;
 
-constexpr int kWaitLimitMs = 5000;
+constexpr int kPasteWaitLimitMs = 5000;
 const QString kOffered = QStringLiteral("offered words");
 const QString kText = QStringLiteral("plain");
 const QString kMarker = QStringLiteral("z");
@@ -85,7 +85,7 @@ class HelpPasteTest : public ::testing::Test {
         [&] {
           return FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().contains(kMarker);
         },
-        kWaitLimitMs))
+        kPasteWaitLimitMs))
         << "the game stopped taking input";
   }
 
@@ -96,7 +96,7 @@ TEST_F(HelpPasteTest, PasteWithNoOwnerInsertsNothingAndTheGameGoesOn) {
   for (const PasteWay& way : kPasteWays) {
     SCOPED_TRACE(way.name);
     // With no owner, Qt hands over data without formats: the case it trips on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Offers(way.mode); }, kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Offers(way.mode); }, kPasteWaitLimitMs));
     PasteThenMark(way);
     EXPECT_EQ(FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().remove(kMarker), kText);
   }
@@ -111,7 +111,7 @@ TEST_F(HelpPasteTest, PasteFromAnOwnerInsertsItsText) {
     ASSERT_TRUE(owner.Started());
     owner.Process().write(kOffered.toUtf8());
     owner.Process().closeWriteChannel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Offers(way.mode); }, kWaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Offers(way.mode); }, kPasteWaitLimitMs));
     PasteThenMark(way);
     EXPECT_TRUE(
         FindControl<kv::HelpTextBox>(help_, "Memo1")->toPlainText().contains(kOffered + kMarker))

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kWaitLimitMs = 10000;
+constexpr int kRepeatWaitLimitMs = 10000;
 
 // Tapped after each step. The game ignores it, and the server delivers events
 // in order, so once its release is in, every release of the step is.
@@ -150,8 +150,8 @@ class KeyRepeatTest : public ::testing::Test {
     } else {
       ASSERT_TRUE(kv::test::RunClient(QStringLiteral("xdotool"), commands));
     }
-    ASSERT_TRUE(
-        kv::test::RunEventLoopUntil([&] { return counter_.EndMarks() > marks; }, kWaitLimitMs));
+    ASSERT_TRUE(kv::test::RunEventLoopUntil([&] { return counter_.EndMarks() > marks; },
+                                            kRepeatWaitLimitMs));
   }
 
   std::unique_ptr<kv::DetectableAutoRepeat> autoRepeat_;

@@ -24,7 +24,7 @@ using kv::test::ReadText;
 using kv::test::ScoreFile;
 using kv::test::ShownWindow;
 
-constexpr int kWaitLimitMs = kv::test::kGameWaitLimitMs;
+constexpr int kRecordWaitLimitMs = kv::test::kGameWaitLimitMs;
 
 void WriteText(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -61,7 +61,7 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
   // The file is flushed as the session goes, so what reached the rules
   // shows there within a second.
   ASSERT_TRUE(QTest::qWaitFor([&] { return recording().contains(QStringLiteral("\nstart\n")); },
-                              kWaitLimitMs));
+                              kRecordWaitLimitMs));
   ASSERT_TRUE(server_.AwaitFocusAlone(kv::test::kGameTitle));
   // Each a press and a release: the arrows, then two keys that only a
   // parked tank would answer.
@@ -72,7 +72,7 @@ TEST_F(RecordUnderXTest, RecordedSessionChecksOutWithEveryReleaseAndTheSavedBest
                          QStringLiteral("key 32"), QStringLiteral("key 65")};
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return LinesStartingWith(recording(), QStringLiteral("key ")).size() >= sent.size(); },
-      kWaitLimitMs));
+      kRecordWaitLimitMs));
   EXPECT_TRUE(server_.Close(*gameWindow));
   ASSERT_TRUE(game.AwaitExit());
   EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
