@@ -4,7 +4,9 @@
 // reaches the rules and as a recording holds it. The rules tell apart only
 // the arrows; any other code is "any key", which parks a tank waiting on the
 // far bank. The keyboard (shell/VirtualKeys.cpp), the gamepads
-// (shell/PadCommands.cpp) and the session runner's scripts all use these.
+// (shell/PadCommands.cpp), the session runner's scripts and its --help all
+// use these, and its manual page takes the arrows' codes from here (the build
+// reads this file: keep each arrow's "kKeyName = code;" on one line).
 
 #include <cstdint>
 
