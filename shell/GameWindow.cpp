@@ -405,6 +405,7 @@ void GameWindow::hideEvent(QHideEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+  RememberPress(*event);
   // The desktop's New Game keys are START, on the press; their release still
   // reaches the game, as every key's does, and lands on the new round's tank
   // at the near bank, where no key but an arrow moves it. A held key starts
@@ -451,14 +452,32 @@ bool GameWindow::TakeWindowKey(const QKeyEvent& key) {
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
+  const PressedKey released = KeyOfRelease(*event);
   // The window's own keys are no moves: a pause key does not park a tank.
-  if (windowKeysDown_.count(event->key()) != 0) {
-    if (!event->isAutoRepeat()) windowKeysDown_.erase(event->key());
+  if (windowKeysDown_.count(released.key) != 0) {
+    if (!event->isAutoRepeat()) windowKeysDown_.erase(released.key);
     return;
   }
   // A held key repeats its release; only the real one moves the tank.
   if (event->isAutoRepeat()) return;
-  HandleKeyRelease(kv::VirtualKeyCode(event->key(), event->modifiers()));
+  HandleKeyRelease(kv::VirtualKeyCode(released.key, released.modifiers));
+}
+
+void GameWindow::RememberPress(const QKeyEvent& press) {
+  // Events made up without a key behind them carry no code to match.
+  if (press.isAutoRepeat() || press.nativeScanCode() == 0) return;
+  pressedKeys_[press.nativeScanCode()] = {press.key(), press.modifiers()};
+}
+
+GameWindow::PressedKey GameWindow::KeyOfRelease(const QKeyEvent& release) {
+  const auto pressed = pressedKeys_.find(release.nativeScanCode());
+  if (release.nativeScanCode() == 0 || pressed == pressedKeys_.end()) {
+    // Pressed while another window had the keyboard: the release names it.
+    return {release.key(), release.modifiers()};
+  }
+  const PressedKey key = pressed->second;
+  if (!release.isAutoRepeat()) pressedKeys_.erase(pressed);
+  return key;
 }
 
 // --- kv::SessionHost ---

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -118,6 +119,13 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void RunModal(QDialog* window);
   // The window's own keys, taken on their press: true when key was one.
   bool TakeWindowKey(const QKeyEvent& key);
+  // A key as its press named it, for its release.
+  struct PressedKey {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+  };
+  void RememberPress(const QKeyEvent& press);
+  PressedKey KeyOfRelease(const QKeyEvent& release);
   void SetPause(RoundPause pause);
   // A round is on and the player, not a recording, plays it.
   bool RoundInPlay() const;
@@ -137,6 +145,11 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // The keys whose press was one of the window's own commands: their
   // releases are no key releases of a round.
   std::set<int> windowKeysDown_;
+  // The keys pressed in this window by the desktop's code for the key itself.
+  // A keymap handed over while a key is down (a second keyboard, a layout
+  // switched, a tool that types) names the same key differently at its
+  // release; the release is still the key that was pressed.
+  std::map<quint32, PressedKey> pressedKeys_;
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;

@@ -322,6 +322,57 @@ TEST_F(GameWindowTest, AutoRepeatedReleasesAreIgnored) {
   EXPECT_EQ(window->State().actors[kv::kTankSlot].y, before.y - 16);
 }
 
+// A key event as the desktop sends it, with the code of the key itself; xkb's
+// codes here (111 is Up on a PC keyboard).
+void SendKey(QWidget& window, QEvent::Type type, Qt::Key key, quint32 scanCode,
+             bool autoRepeat = false) {
+  QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, QString(), autoRepeat);
+  QApplication::sendEvent(&window, &event);
+}
+
+TEST_F(GameWindowTest, AReleaseIsTheKeyThatWasPressedWhateverANewKeymapNamesIt) {
+  // A keymap handed over while a key is down (another keyboard, a switched
+  // layout, a typing tool) names the same key otherwise at its release.
+  struct Case {
+    const char* what;
+    Qt::Key pressed;  // Qt::Key_unknown: no press reached the window
+    Qt::Key releasedAs;
+    quint32 scanCode;
+    int dx;
+    int dy;
+  };
+  const Case cases[] = {
+      {"Up released as Escape", Qt::Key_Up, Qt::Key_Escape, 111, 0, -16},
+      {"Left released as Right", Qt::Key_Left, Qt::Key_Right, 113, -8, 0},
+      {"Right released as a letter", Qt::Key_Right, Qt::Key_A, 114, 8, 0},
+      {"a release whose press went elsewhere", Qt::Key_unknown, Qt::Key_Up, 111, 0, -16},
+  };
+  const auto window = MakeRunningGame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const kv::Actor before = window->State().actors[kv::kTankSlot];
+    if (c.pressed != Qt::Key_unknown) SendKey(*window, QEvent::KeyPress, c.pressed, c.scanCode);
+    SendKey(*window, QEvent::KeyRelease, c.releasedAs, c.scanCode);
+    const kv::Actor& after = window->State().actors[kv::kTankSlot];
+    EXPECT_EQ(after.x, before.x + c.dx);
+    EXPECT_EQ(after.y, before.y + c.dy);
+  }
+  // The pause key renamed at its release still parks no tank, and a held
+  // key's repeats still move nothing; its real release moves once.
+  const kv::Actor before = window->State().actors[kv::kTankSlot];
+  SendKey(*window, QEvent::KeyPress, Qt::Key_P, 33);
+  SendKey(*window, QEvent::KeyRelease, Qt::Key_Up, 33);
+  SendKey(*window, QEvent::KeyPress, Qt::Key_P, 33);
+  SendKey(*window, QEvent::KeyRelease, Qt::Key_Up, 33);
+  EXPECT_EQ(window->State().actors[kv::kTankSlot], before);
+  SendKey(*window, QEvent::KeyPress, Qt::Key_Up, 111);
+  SendKey(*window, QEvent::KeyRelease, Qt::Key_Escape, 111, /*autoRepeat=*/true);
+  SendKey(*window, QEvent::KeyPress, Qt::Key_Escape, 111, /*autoRepeat=*/true);
+  EXPECT_EQ(window->State().actors[kv::kTankSlot], before);
+  SendKey(*window, QEvent::KeyRelease, Qt::Key_Escape, 111);
+  EXPECT_EQ(window->State().actors[kv::kTankSlot].y, before.y - 16);
+}
+
 TEST_F(GameWindowTest, FallBeepsAndTheDisplaysChangeOnTheNextTick) {
   const auto window = MakeRunningGame();
   window->Tick();

@@ -127,6 +127,40 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
       << kv::test::ShownAs(idle, playArea.topLeft(), frame, kv::test::kWater, "water");
 }
 
+// A keymap handed over while a key is down (a second keyboard, a switched
+// layout, wtype's keymaps of their own) names the key otherwise at its
+// release; each release is still the key that was pressed. Named Escape, the
+// first of them once vanished as the release of the key that closed the title
+// screen, and the others steered nothing. XWayland keeps the keymap of a key
+// that is down; natively the client is told at once.
+TEST_P(RecordUnderSwayTest, AReleaseUnderANewKeymapIsTheKeyThatWasPressed) {
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  const QString recordingPath = game.Path(QStringLiteral("session.sim"));
+  ASSERT_TRUE(game.Start({"--record", recordingPath}, sway_.GameEnvironment()));
+  ASSERT_EQ(sway_.AwaitWindows(kGameTitle, 2).size(), 2u);
+  const std::optional<kv::test::ShownWindow> window = sway_.LeaveTitleScreen();
+  ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";
+  ASSERT_TRUE(sway_.ClickAt(*window, kv::test::kStartButton));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return ReadText(recordingPath).contains(QStringLiteral("\nstart\n")); },
+                      kSwayWaitLimitMs));
+
+  const QStringList keys = QStringLiteral("Up Up Left Up Right Up").split(' ');
+  ASSERT_TRUE(sway_.KeysReleasedAs(QStringLiteral("Escape"), keys));
+  ASSERT_TRUE(sway_.KeysReleasedAs(QStringLiteral("a"), keys));
+  ASSERT_TRUE(sway_.KeysAtOnce({QStringLiteral("Down")}));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return KeyLines(ReadText(recordingPath)).contains(QStringLiteral("key 40")); },
+      kSwayWaitLimitMs));
+  ASSERT_TRUE(sway_.Close(*window));
+  EXPECT_TRUE(game.AwaitExit()) << "the game did not end after its window closed";
+
+  const QStringList once = QStringLiteral("key 38|key 38|key 37|key 38|key 39|key 38").split('|');
+  const QStringList expected = once + once + QStringList{QStringLiteral("key 40")};
+  EXPECT_EQ(KeyLines(ReadText(recordingPath)).join(',').toStdString(),
+            expected.join(',').toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, RecordUnderSwayTest,
                          ::testing::Values(kv::test::Platform::Wayland,
                                            kv::test::Platform::XWayland),

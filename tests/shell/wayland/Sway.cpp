@@ -136,6 +136,12 @@ bool Sway::KeysAtOnce(const QStringList& keys) const {
   return !Run(QStringLiteral(KV_VIRTUAL_KEYBOARD_PROGRAM), keys).isNull();
 }
 
+bool Sway::KeysReleasedAs(const QString& releasedAs, const QStringList& keys) const {
+  return !Run(QStringLiteral(KV_VIRTUAL_KEYBOARD_PROGRAM),
+              QStringList{QStringLiteral("--released-as"), releasedAs} + keys)
+              .isNull();
+}
+
 namespace {
 
 // wtype's arguments for a chord ("ctrl+n"): the modifiers held around the

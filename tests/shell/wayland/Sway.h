@@ -78,6 +78,9 @@ class Sway final : public DisplayServer {
   // Presses and releases the named keys (F2, Left) in one burst, which a
   // client sees between two of its 20 ms ticks: each key only once down.
   bool KeysAtOnce(const QStringList& keys) const;
+  // The same, with a keymap that names each key releasedAs handed over
+  // between its press and its release, and the US one again after it.
+  bool KeysReleasedAs(const QString& releasedAs, const QStringList& keys) const;
   // Ends the compositor with signal, as a crash or a logout would, and waits
   // until it has gone.
   bool EndCompositor(int signal);

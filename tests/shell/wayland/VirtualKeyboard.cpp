@@ -3,6 +3,7 @@
 // (sway) in one burst, through the compositor's virtual-keyboard protocol.
 //
 //   kv-virtual-keyboard KEY...
+//   kv-virtual-keyboard --released-as NAME KEY...
 //
 // KEY is a key's name as XKB writes it (F2, Left, Return). The keyboard has
 // one keymap, the default US one, handed over once and taken by the focused
@@ -10,8 +11,15 @@
 // order, all sent at once, so that a game ticking every 20 ms sees them
 // between two of its ticks. wtype cannot do that: it hands over a new keymap
 // with keys it has not sent before, which the client compiles in the middle
-// of the burst. Exits with 0 once the compositor has taken every key, 1 when
-// it could not connect or lacks the protocol, 2 on wrong arguments.
+// of the burst.
+//
+// With --released-as, a keymap that names the key NAME is handed over
+// between each key's press and its release, and the US one again after the
+// release: what a second keyboard, a switched layout or wtype's keymaps do to
+// a key that is down, one key at a time.
+//
+// Exits with 0 once the compositor has taken every key, 1 when it could not
+// connect or lacks the protocol, 2 on wrong arguments.
 
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
@@ -77,8 +85,25 @@ Keymap DefaultKeymap() {
   const std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
   if (!context) return nullptr;
   const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
-  return Keymap(
-      xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+  return Keymap(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+}
+
+// The default keymap's components, with the key of the given XKB code
+// carrying the keysym named instead of its own.
+Keymap RenamingKeymap(xkb_keymap* keymap, std::uint32_t code, const char* keysym) {
+  const char* keyName = xkb_keymap_key_get_name(keymap, code + kXkbOffset);
+  if (keyName == nullptr || xkb_keysym_from_name(keysym, XKB_KEYSYM_NO_FLAGS) == XKB_KEY_NoSymbol) {
+    return nullptr;
+  }
+  const std::string text =
+      std::string("xkb_keymap {\n") + "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n" +
+      "  xkb_types { include \"complete\" };\n" + "  xkb_compat { include \"complete\" };\n" +
+      "  xkb_symbols { include \"pc+us+inet(evdev)\"\n" + "    key <" + keyName + "> { [ " +
+      keysym + " ] };\n  };\n};\n";
+  const std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+  if (!context) return nullptr;
+  return Keymap(xkb_keymap_new_from_string(context.get(), text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1,
+                                           XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 // The kernel's code of the key whose first level is the named key, or 0.
@@ -111,26 +136,60 @@ bool SendKeymap(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap) {
   return written;
 }
 
+// What the command line asks for: the keys' kernel codes, and the name their
+// releases get, if any.
+struct Request {
+  std::vector<std::uint32_t> codes;
+  const char* releasedAs = nullptr;
+};
+
+// Exits with 2, saying why, on wrong arguments.
+Request ReadArguments(int argc, char** argv, xkb_keymap* keymap) {
+  Request request;
+  int first = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--released-as") == 0) {
+    request.releasedAs = argv[2];
+    first = 3;
+  }
+  if (first >= argc) {
+    std::fputs("usage: kv-virtual-keyboard [--released-as NAME] KEY...\n", stderr);
+    std::exit(2);
+  }
+  for (int i = first; i < argc; ++i) {
+    request.codes.push_back(KernelCode(keymap, argv[i]));
+    if (request.codes.back() == 0) {
+      std::fprintf(stderr, "kv-virtual-keyboard: no key named '%s'\n", argv[i]);
+      std::exit(2);
+    }
+  }
+  return request;
+}
+
+// Presses and releases every key; with a name for the releases, each
+// release comes under a keymap that gives its key that name.
+bool SendKeys(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap, const Request& request) {
+  const std::uint32_t time = NowMs();
+  for (const std::uint32_t code : request.codes) {
+    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+    if (request.releasedAs != nullptr) {
+      const Keymap renaming = RenamingKeymap(keymap, code, request.releasedAs);
+      if (!renaming || !SendKeymap(keyboard, renaming.get())) return false;
+    }
+    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+    if (request.releasedAs != nullptr && !SendKeymap(keyboard, keymap)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: kv-virtual-keyboard KEY...\n", stderr);
-    return 2;
-  }
   const Keymap keymap = DefaultKeymap();
   if (!keymap) {
     std::fputs("kv-virtual-keyboard: no keymap\n", stderr);
     return 1;
   }
-  std::vector<std::uint32_t> codes;
-  for (int i = 1; i < argc; ++i) {
-    codes.push_back(KernelCode(keymap.get(), argv[i]));
-    if (codes.back() == 0) {
-      std::fprintf(stderr, "kv-virtual-keyboard: no key named '%s'\n", argv[i]);
-      return 2;
-    }
-  }
+  const Request request = ReadArguments(argc, argv, keymap.get());
   const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
       wl_display_connect(nullptr), &wl_display_disconnect);
   if (!display) {
@@ -154,12 +213,8 @@ int main(int argc, char** argv) {
   wl_display_roundtrip(display.get());
   std::this_thread::sleep_for(kKeymapSettles);
 
-  const std::uint32_t time = NowMs();
-  for (const std::uint32_t code : codes) {
-    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-  }
-  const bool taken = wl_display_roundtrip(display.get()) >= 0;
+  const bool taken =
+      SendKeys(keyboard, keymap.get(), request) && wl_display_roundtrip(display.get()) >= 0;
   zwp_virtual_keyboard_v1_destroy(keyboard);
   zwp_virtual_keyboard_manager_v1_destroy(globals.manager);
   wl_seat_destroy(globals.seat);
