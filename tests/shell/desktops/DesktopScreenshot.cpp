@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 

@@ -65,6 +65,8 @@ TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
   const QString recordingPath = game_.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(
       game_.Start({QStringLiteral("--record"), recordingPath}, desktop_.GameEnvironment(Native())));
+  // The game centres its windows again once it knows their frames.
+  QTest::qWait(kSettleMs);
 
   // The tank, found on the screen where it is exact, in the title screen in
   // front, over the desktop's colour.
