@@ -55,6 +55,26 @@ std::string AwaitPicture(const DisplayServer& server, QRect area, const QImage& 
   return difference;
 }
 
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture) {
+  const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+  const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+  const int width = wanted.width();
+  for (int y = 0; y + wanted.height() <= shown.height(); ++y) {
+    for (int x = 0; x + width <= shown.width(); ++x) {
+      bool same = true;
+      for (int row = 0; same && row < wanted.height(); ++row) {
+        const auto* want = reinterpret_cast<const QRgb*>(wanted.constScanLine(row));
+        const auto* have = reinterpret_cast<const QRgb*>(shown.constScanLine(y + row)) + x;
+        for (int column = 0; same && column < width; ++column) {
+          same = ((want[column] ^ have[column]) & 0xFFFFFF) == 0;
+        }
+      }
+      if (same) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
 std::string ShownAs(const QImage& screen, QPoint origin, const QImage& expected, QRgb colour,
                     const char* name) {
   for (int y = 0; y < expected.height(); ++y) {

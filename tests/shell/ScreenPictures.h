@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "tests/shell/DisplayServer.h"
@@ -21,6 +22,8 @@ inline constexpr int kPictureWaitLimitMs = 10000;
 inline constexpr QRect kPlayArea(0, 0, 480, 432);
 inline constexpr QRect kPlayAreaShown(0, 0, 480, 425);
 inline constexpr QRect kStageIndicator(448, 0, 32, 31);
+// The title screen shows the tank picture stretched to 80 x 80 here.
+inline constexpr QRect kTitlePicture(200, 72, 80, 80);
 // Two colours of the play area, whose pixels are named when it differs.
 inline constexpr QRgb kGrass = 0x56963C;
 inline constexpr QRgb kWater = 0x2E6EBE;
@@ -38,6 +41,11 @@ std::string PictureDifference(const QImage& screen, QRect area, const QImage& ex
 // once they agree.
 std::string AwaitPicture(const DisplayServer& server, QRect area, const QImage& expected,
                          QImage* screen = nullptr, QRect covered = {});
+
+// Where on the screen picture is shown whole and exact, its top-left
+// corner; none when it is nowhere. Finds a window on a screen whose windows
+// the test cannot ask for.
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture);
 
 // The first pixel of expected that has colour, and what the screen shows
 // there: the grass and the water of the play area, measured for the record.

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+
+#include "tests/shell/ScreenPictures.h"
 
 namespace kv::test {
 
@@ -66,7 +69,6 @@ bool HeadlessDesktop::Prepare() {
 }
 
 bool HeadlessDesktop::Launch() {
-  const QString config = work_.filePath(QStringLiteral("config"));
   const QString size =
       QString::number(kScreenWidth) + QLatin1Char('x') + QString::number(kScreenHeight);
   // KWin starts the programs after its own arguments once XWayland is up, with
@@ -95,21 +97,7 @@ bool HeadlessDesktop::Launch() {
                         QStringLiteral("--no-kactivities"),
                         QStringLiteral("sh -c 'xhost +si:localuser:root >/dev/null && "
                                        "echo \"$DISPLAY\" > \"$XDG_RUNTIME_DIR/display\"'")};
-  // The bus and the compositor each run as the process setpriv started, so
-  // that ending it ends them, and so does the end of the test program.
-  const QStringList asNobody{
-      QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-      QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM"), QStringLiteral("env"),
-      QStringLiteral("-i"), QStringLiteral("PATH=/usr/bin:/bin"),
-      QStringLiteral("HOME=") + runtime_, QStringLiteral("XDG_RUNTIME_DIR=") + runtime_,
-      QStringLiteral("XDG_CONFIG_HOME=") + config,
-      QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + bus_,
-      QStringLiteral("GSETTINGS_BACKEND=keyfile"),
-      // KWin draws with Qt, offscreen; the checks that keep clients from
-      // fake input and screenshots are left out for the tests' tools.
-      QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-      QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"),
-      QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1")};
+  const QStringList asNobody = AsNobody();
   sessionBus_ = std::make_unique<Companion>(
       QStringLiteral("setpriv"),
       asNobody +
@@ -120,6 +108,7 @@ bool HeadlessDesktop::Launch() {
       !QTest::qWaitFor([&] { return QFileInfo::exists(bus_); }, kDesktopWaitLimitMs)) {
     return false;
   }
+  if (!StartMediaServer(asNobody)) return false;
   compositor_ = std::make_unique<Companion>(
       QStringLiteral("setpriv"),
       asNobody +
@@ -137,6 +126,12 @@ bool HeadlessDesktop::Launch() {
   if (!ready || compositor_->Process().state() != QProcess::Running || !AwaitXDisplay()) {
     return false;
   }
+  const QString colour = QString::number(kLoudDesktop, 16).rightJustified(6, QLatin1Char('0'));
+  colour_ = std::make_unique<Companion>(
+      QStringLiteral(KV_DESKTOP_COLOUR_PROGRAM),
+      QStringList{colour, QString::number(kScreenWidth), QString::number(kScreenHeight)},
+      GameEnvironment(false));
+  if (!colour_->Started()) return false;
   if (desktop_ == Desktop::Kde) return true;
   // mutter offers its remote desktop some time after its socket; until then
   // the holder gives up at once.
@@ -149,6 +144,67 @@ bool HeadlessDesktop::Launch() {
         return devices_->Process().state() == QProcess::Running;
       },
       kDesktopWaitLimitMs);
+}
+
+// The bus, the media server and the compositor each run as the process
+// setpriv started, so that ending it ends them, and so does the end of the
+// test program.
+QStringList HeadlessDesktop::AsNobody() const {
+  const QString config = work_.filePath(QStringLiteral("config"));
+  return {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+          QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM"),
+          QStringLiteral("env"), QStringLiteral("-i"), QStringLiteral("PATH=/usr/bin:/bin"),
+          QStringLiteral("HOME=") + runtime_, QStringLiteral("XDG_RUNTIME_DIR=") + runtime_,
+          QStringLiteral("XDG_CONFIG_HOME=") + config,
+          QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + bus_,
+          QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+          // KWin draws with Qt, offscreen; the checks that keep clients from
+          // fake input and screenshots are left out for the tests' tools.
+          QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+          QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"),
+          QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1")};
+}
+
+// mutter casts its screen to PipeWire, whose streams a session manager links
+// to their readers; KWin needs neither.
+bool HeadlessDesktop::StartMediaServer(const QStringList& asNobody) {
+  if (desktop_ == Desktop::Kde) return true;
+  mediaServer_ = std::make_unique<Companion>(QStringLiteral("setpriv"),
+                                             asNobody + QStringList{QStringLiteral("pipewire")});
+  if (!mediaServer_->Started() ||
+      !QTest::qWaitFor([&] { return QFileInfo::exists(runtime_ + QStringLiteral("/pipewire-0")); },
+                       kDesktopWaitLimitMs)) {
+    return false;
+  }
+  sessionManager_ = std::make_unique<Companion>(
+      QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("wireplumber")});
+  return sessionManager_->Started();
+}
+
+QImage HeadlessDesktop::Screenshot() const {
+  const QString file = runtime_ + QStringLiteral("/screen.png");
+  QFile::remove(file);
+  const bool taken =
+      RunClient(QStringLiteral("setpriv"),
+                AsNobody() + QStringList{QStringLiteral(KV_DESKTOP_SCREENSHOT_PROGRAM),
+                                         desktop_ == Desktop::Gnome ? QStringLiteral("mutter")
+                                                                    : QStringLiteral("kwin"),
+                                         QStringLiteral("unix:path=") + bus_, file},
+                kDesktopWaitLimitMs);
+  const QImage screen = taken ? QImage(file) : QImage();
+  QFile::remove(file);
+  return screen.convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QPoint> HeadlessDesktop::AwaitShown(const QImage& picture) const {
+  std::optional<QPoint> found;
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        found = FindPicture(Screenshot(), picture);
+        return found.has_value();
+      },
+      kDesktopWaitLimitMs));
+  return found;
 }
 
 bool HeadlessDesktop::AwaitXDisplay() {
@@ -195,81 +251,138 @@ bool HeadlessDesktop::Input(const QStringList& arguments) const {
   return RunClient(QStringLiteral("setpriv"), command + arguments, kDesktopWaitLimitMs);
 }
 
+bool HeadlessDesktop::RunScript(const QString& body) {
+  const QString name = QStringLiteral("kv%1").arg(++scripts_);
+  const QString path = work_.filePath(name + QStringLiteral(".js"));
+  QFile script(path);
+  if (!script.open(QIODevice::WriteOnly)) return false;
+  script.write(body.toUtf8());
+  script.close();
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  const QStringList bus{QStringLiteral("call"), QStringLiteral("--address"),
+                        QStringLiteral("unix:path=") + bus_, QStringLiteral("--dest"),
+                        QStringLiteral("org.kde.KWin")};
+  QProcess load;
+  load.start(QStringLiteral("gdbus"),
+             bus + QStringList{QStringLiteral("--object-path"), QStringLiteral("/Scripting"),
+                               QStringLiteral("--method"),
+                               QStringLiteral("org.kde.kwin.Scripting.loadScript"), path, name});
+  if (!load.waitForFinished(kDesktopWaitLimitMs) || load.exitCode() != 0) return false;
+  // Runs the scripts loaded and not yet run: this one.
+  return RunClient(
+      QStringLiteral("gdbus"),
+      bus + QStringList{QStringLiteral("--object-path"), QStringLiteral("/Scripting"),
+                        QStringLiteral("--method"), QStringLiteral("org.kde.kwin.Scripting.start")},
+      kDesktopWaitLimitMs);
+}
+
+// Runs an X tool on XWayland; what it said, or null when it failed (a tool
+// that succeeded says at least nothing, never null).
+QString HeadlessDesktop::XTool(const QStringList& arguments) const {
+  QProcess tool;
+  tool.setProcessEnvironment(GameEnvironment(false));
+  tool.start(arguments.front(), arguments.mid(1));
+  tool.waitForFinished(kDesktopWaitLimitMs);
+  return tool.exitCode() == 0 ? QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput())
+                              : QString();
+}
+
+// The shown X windows of that client size, as XWayland knows them.
+QStringList HeadlessDesktop::XWindows(QSize client) const {
+  const QStringList ids =
+      XTool({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral(".")})
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QString size = QStringLiteral("Geometry: %1x%2").arg(client.width()).arg(client.height());
+  QStringList found;
+  for (const QString& id : ids) {
+    if (XTool({QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), id})
+            .contains(size)) {
+      found << id;
+    }
+  }
+  return found;
+}
+
+std::optional<QPoint> HeadlessDesktop::ClientPlace(QSize client) {
+  if (desktop_ == Desktop::Gnome) {
+    const QStringList ids = XWindows(client);
+    if (ids.isEmpty()) return std::nullopt;
+    // xwininfo's absolute corner; xdotool's position counts a framed
+    // window's place in its frame twice.
+    const QRegularExpression corner(
+        QStringLiteral("Absolute upper-left X: +(\\d+)\\s+Absolute upper-left Y: +(\\d+)"));
+    const QRegularExpressionMatch match =
+        corner.match(XTool({QStringLiteral("xwininfo"), QStringLiteral("-id"), ids.back()}));
+    if (!match.hasMatch()) return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+  }
+  // KWin's scripts see only frames; its borders are alike on the sides and
+  // the bottom, and the rest of the frame is the title bar. The script says
+  // the place in KWin's log, under a mark of this request's own.
+  const QString mark = QStringLiteral("kv-place-%1").arg(scripts_ + 1);
+  const bool ran = RunScript(
+      QStringLiteral("const list = workspace.clientList();\n"
+                     "for (let i = list.length - 1; i >= 0; --i) {\n"
+                     "  const c = list[i];\n"
+                     "  const side = (c.width - %1) / 2;\n"
+                     "  if (side >= 0 && side < 20 && c.height - side - %2 >= 0 &&\n"
+                     "      c.height - side - %2 < 80 && !c.minimized) {\n"
+                     "    print(\"%3 \" + (c.x + side) + \" \" + (c.y + c.height - side - %2));\n"
+                     "    break;\n  }\n}\n")
+          .arg(client.width())
+          .arg(client.height())
+          .arg(mark));
+  if (!ran) return std::nullopt;
+  std::optional<QPoint> place;
+  const QRegularExpression said(mark + QStringLiteral(" (\\d+) (\\d+)\n"));
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        QFile log(runtime_ + QStringLiteral("/log"));
+        if (!log.open(QIODevice::ReadOnly)) return false;
+        const QRegularExpressionMatch match = said.match(QString::fromUtf8(log.readAll()));
+        if (match.hasMatch()) place = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+        return place.has_value();
+      },
+      kDesktopWaitLimitMs));
+  return place;
+}
+
 bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
   if (desktop_ == Desktop::Kde) {
     const QString deed =
         action == QLatin1String("maximise")   ? QStringLiteral("c.setMaximize(true, true);")
         : action == QLatin1String("minimise") ? QStringLiteral("c.minimized = true;")
                                               : QStringLiteral("c.closeWindow();");
-    const QString name = QStringLiteral("kv%1").arg(++scripts_);
-    const QString path = work_.filePath(name + QStringLiteral(".js"));
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly)) return false;
     // The newest window whose frame fits around that client size, as KWin's
     // scripts see only frames: the one in front, as a click would find it.
-    script.write(QStringLiteral("const list = workspace.clientList();\n"
-                                "for (let i = list.length - 1; i >= 0; --i) {\n"
-                                "  const c = list[i];\n"
-                                "  if (c.width >= %1 && c.width < %1 + 40 && c.height >= %2 &&\n"
-                                "      c.height < %2 + 80 && !c.minimized) { %3 break; }\n}\n")
-                     .arg(client.width())
-                     .arg(client.height())
-                     .arg(deed)
-                     .toUtf8());
-    script.close();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
-    const QStringList bus{QStringLiteral("call"), QStringLiteral("--address"),
-                          QStringLiteral("unix:path=") + bus_, QStringLiteral("--dest"),
-                          QStringLiteral("org.kde.KWin")};
-    QProcess load;
-    load.start(QStringLiteral("gdbus"),
-               bus + QStringList{QStringLiteral("--object-path"), QStringLiteral("/Scripting"),
-                                 QStringLiteral("--method"),
-                                 QStringLiteral("org.kde.kwin.Scripting.loadScript"), path, name});
-    if (!load.waitForFinished(kDesktopWaitLimitMs) || load.exitCode() != 0) return false;
-    // Runs the scripts loaded and not yet run: this one.
-    return RunClient(QStringLiteral("gdbus"),
-                     bus + QStringList{QStringLiteral("--object-path"),
-                                       QStringLiteral("/Scripting"), QStringLiteral("--method"),
-                                       QStringLiteral("org.kde.kwin.Scripting.start")},
-                     kDesktopWaitLimitMs);
+    return RunScript(
+        QStringLiteral("const list = workspace.clientList();\n"
+                       "for (let i = list.length - 1; i >= 0; --i) {\n"
+                       "  const c = list[i];\n"
+                       "  if (c.width >= %1 && c.width < %1 + 40 && c.height >= %2 &&\n"
+                       "      c.height < %2 + 80 && !c.minimized) { %3 break; }\n}\n")
+            .arg(client.width())
+            .arg(client.height())
+            .arg(deed));
   }
   // mutter's X clients: the shown window of that size, found on XWayland.
-  const QProcessEnvironment x = GameEnvironment(false);
-  const auto run = [&x](const QStringList& arguments) {
-    QProcess tool;
-    tool.setProcessEnvironment(x);
-    tool.start(arguments.front(), arguments.mid(1));
-    tool.waitForFinished(kDesktopWaitLimitMs);
-    // A tool that succeeded says at least nothing, never null.
-    return tool.exitCode() == 0
-               ? QStringLiteral("") + QString::fromUtf8(tool.readAllStandardOutput())
-               : QString();
-  };
-  const QStringList ids =
-      run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-           QStringLiteral("--name"), QStringLiteral(".")})
-          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  const QString size = QStringLiteral("Geometry: %1x%2").arg(client.width()).arg(client.height());
-  for (const QString& id : ids) {
-    if (!run({QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), id}).contains(size)) {
-      continue;
-    }
-    if (action == QLatin1String("minimise")) {
-      return !run({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), id}).isNull();
-    }
-    const QStringList request =
-        action == QLatin1String("maximise")
-            ? QStringList{QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")}
-            : QStringList{QStringLiteral("-c"), QStringLiteral(":ACTIVE:")};
-    QStringList wmctrl{QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-r"), id};
-    if (action != QLatin1String("maximise"))
-      wmctrl = {QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-c"), id};
-    else
-      wmctrl += request;
-    return !run(wmctrl).isNull();
+  const QStringList ids = XWindows(client);
+  if (ids.isEmpty()) return false;
+  const QString& id = ids.front();
+  if (action == QLatin1String("minimise")) {
+    return !XTool({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), id}).isNull();
   }
-  return false;
+  const QStringList wmctrl =
+      action == QLatin1String("maximise")
+          ? QStringList{QStringLiteral("wmctrl"),
+                        QStringLiteral("-i"),
+                        QStringLiteral("-r"),
+                        id,
+                        QStringLiteral("-b"),
+                        QStringLiteral("add,maximized_vert,maximized_horz")}
+          : QStringList{QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-c"), id};
+  return !XTool(wmctrl).isNull();
 }
 
 }  // namespace kv::test

@@ -12,11 +12,18 @@
 // check; it runs as nobody, who cannot look at root's processes, so the tool
 // runs as nobody too.
 //
+// Behind the windows lies a desktop of one loud colour, a window of the test's
+// own (kv-desktop-colour), so that a window's edge and any see-through pixel
+// show. The screen is read through each compositor's own means
+// (kv-desktop-screenshot): KWin's screenshot interface, mutter's screen cast
+// through a PipeWire daemon and its session manager, both run as nobody.
+//
 // Debian 12 installs kwin_wayland with a file capability, which an
 // unprivileged user in a container may not be granted at exec; the test runs
 // a copy of it without one, under the same name (its own Qt platform plugin
 // serves only a program of that name).
 
+#include <QImage>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -24,6 +31,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "tests/shell/ChildProcesses.h"
 
@@ -39,6 +47,8 @@ inline const char* DesktopName(Desktop desktop) {
 inline constexpr int kDesktopWaitLimitMs = 60000;
 inline constexpr int kScreenWidth = 1280;
 inline constexpr int kScreenHeight = 800;
+// The desktop behind the windows: orange, as under the tests' sway.
+inline constexpr QRgb kLoudDesktop = 0xFF8000;
 
 class HeadlessDesktop {
  public:
@@ -91,6 +101,13 @@ class HeadlessDesktop {
                  (desktop_ == Desktop::Gnome ? gnomeKeysyms : kdeCodes));
   }
 
+  // The whole screen as the compositor shows it, pointer left out; null when
+  // the compositor would not give it.
+  QImage Screenshot() const;
+  // Waits until picture is shown whole and exact somewhere on the screen;
+  // where its top-left corner lies then, or none.
+  std::optional<QPoint> AwaitShown(const QImage& picture) const;
+
   QString WaylandSocket() const { return runtime_ + QStringLiteral("/wayland-1"); }
 
   // Does to a shown window of that client size what a button of the title
@@ -98,12 +115,22 @@ class HeadlessDesktop {
   // script of KWin's own, or for mutter's X clients the requests its title
   // bar's buttons make (through wmctrl and xdotool).
   bool WindowAction(QSize client, const QString& action);
+  // Where the client area of the shown window of that size in front lies on
+  // the screen, as the compositor says: a script of KWin's, or for mutter's X
+  // clients XWayland's own geometry. None for mutter's Wayland clients, whose
+  // frames their programs draw.
+  std::optional<QPoint> ClientPlace(QSize client);
 
  private:
   bool Prepare();
   bool Launch();
   bool Input(const QStringList& arguments) const;
+  bool RunScript(const QString& body);
+  QString XTool(const QStringList& arguments) const;
+  QStringList XWindows(QSize client) const;
   bool AwaitXDisplay();
+  bool StartMediaServer(const QStringList& asNobody);
+  QStringList AsNobody() const;
 
   Desktop desktop_;
   QTemporaryDir work_;
@@ -113,9 +140,13 @@ class HeadlessDesktop {
   QString xDisplay_;
   QString xAuthority_;
   int scripts_ = 0;
-  // Ended in the reverse order: the devices, the compositor, its bus.
+  // Ended in the reverse order: the devices, the desktop's colour, the
+  // compositor, the media server, the bus.
   std::unique_ptr<Companion> sessionBus_;
+  std::unique_ptr<Companion> mediaServer_;
+  std::unique_ptr<Companion> sessionManager_;
   std::unique_ptr<Companion> compositor_;
+  std::unique_ptr<Companion> colour_;
   std::unique_ptr<Companion> devices_;
   bool started_ = false;
 };

@@ -7,8 +7,10 @@
 // Wayland clients), Qt draws it, with all three buttons on every window, and
 // the test clicks them. KWin draws the title bars itself, and so does mutter
 // for X clients; there the test asks for what the buttons do through the
-// compositor's own means (a KWin script; mutter's double click on the title
-// bar, which maximises), which reach the game as the buttons' clicks would.
+// compositor's own means (a KWin script; the requests mutter's title bar
+// makes for X clients), which reach the game as the buttons' clicks would.
+// Help and About open from a click on the game window's HELP, wherever the
+// compositor has put the game window.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QTest>
+#include <optional>
 #include <tuple>
 
 #include "tests/shell/GameCopy.h"
@@ -90,6 +93,22 @@ class TitleBarTest : public ::testing::TestWithParam<std::tuple<Desktop, bool>> 
                                  << game_.Process().readAllStandardError().toStdString();
   }
 
+  // The game window's client area on the screen: inside Qt's frame in the
+  // middle where Qt draws it, elsewhere where the compositor says.
+  std::optional<QPoint> GameWindowPlace() {
+    if (desktop_.Kind() == Desktop::Gnome && Native()) {
+      return Centred(kGameSize, kQtFrame).topLeft() + QPoint(kQtFrame.left(), kQtFrame.top());
+    }
+    return desktop_.ClientPlace(kGameSize);
+  }
+
+  // The window opened, where the compositor can say so (its title bar's
+  // buttons, asked for through the compositor, would otherwise find nothing).
+  void ExpectShown(QSize client, const char* window) {
+    if (desktop_.Kind() == Desktop::Gnome && Native()) return;
+    EXPECT_TRUE(desktop_.ClientPlace(client).has_value()) << window << " is not shown";
+  }
+
   // Return on the title screen is GAME.
   bool LeaveTitleScreen() {
     const bool typed = desktop_.Keys({QStringLiteral("ff0d")}, {QStringLiteral("28")});
@@ -112,20 +131,21 @@ TEST_P(TitleBarTest, MaximiseOnEveryWindowThenCloseKeepTheGameAndItsBest) {
   ASSERT_TRUE(LeaveTitleScreen());
   PressAndCheck(kGameSize, TitleButton::Maximise, "game window");
 
-  // The help and About windows open from the game window's HELP, which the
-  // test finds where Qt draws the frame.
-  if (desktop_.Kind() == Desktop::Gnome && Native()) {
-    const QRect game = Centred(kGameSize, kQtFrame);
-    const QPoint help = game.topLeft() + QPoint(kQtFrame.left(), kQtFrame.top()) + kHelpButton;
-    ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Left));
-    QTest::qWait(kSettleMs);
-    PressAndCheck(kHelpSize, TitleButton::Maximise, "help");
-    PressAndCheck(kHelpSize, TitleButton::Close, "help");
-    ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Right));
-    QTest::qWait(kSettleMs);
-    PressAndCheck(kAboutSize, TitleButton::Maximise, "About");
-    PressAndCheck(kAboutSize, TitleButton::Close, "About");
-  }
+  // The help and About windows open from the game window's HELP, found
+  // where the game window lies.
+  const std::optional<QPoint> game = GameWindowPlace();
+  ASSERT_TRUE(game.has_value()) << "the compositor did not say where the game window is";
+  const QPoint help = *game + kHelpButton;
+  ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Left));
+  QTest::qWait(kSettleMs);
+  ExpectShown(kHelpSize, "help");
+  PressAndCheck(kHelpSize, TitleButton::Maximise, "help");
+  PressAndCheck(kHelpSize, TitleButton::Close, "help");
+  ASSERT_TRUE(desktop_.PointAt(help, HeadlessDesktop::Button::Right));
+  QTest::qWait(kSettleMs);
+  ExpectShown(kAboutSize, "About");
+  PressAndCheck(kAboutSize, TitleButton::Maximise, "About");
+  PressAndCheck(kAboutSize, TitleButton::Close, "About");
 
   ASSERT_TRUE(Press(kGameSize, TitleButton::Close));
   ASSERT_TRUE(game_.AwaitExit());

@@ -26,9 +26,6 @@ using kv::test::kGameTitle;
 using kv::test::kSwayWaitLimitMs;
 using kv::test::ReadText;
 
-// The title screen shows the tank picture stretched to 80 x 80 here.
-constexpr QRect kTitlePicture(200, 72, 80, 80);
-
 void WriteText(const QString& path, const QString& text) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
@@ -65,8 +62,10 @@ TEST_P(RecordUnderSwayTest, RecordedSessionHasOneMovePerReleaseAndExactPictures)
   ASSERT_EQ(windows.size(), 2u);
   const kv::test::ShownWindow& title = windows.front().focused ? windows.front() : windows.back();
   const QImage tank = kv::test::Stretched(QStringLiteral(KV_SOURCE_DIR "/assets/tank_title.bmp"),
-                                          kTitlePicture.size());
-  EXPECT_EQ(kv::test::AwaitPicture(sway_, kTitlePicture.translated(title.area.topLeft()), tank), "")
+                                          kv::test::kTitlePicture.size());
+  EXPECT_EQ(
+      kv::test::AwaitPicture(sway_, kv::test::kTitlePicture.translated(title.area.topLeft()), tank),
+      "")
       << "title screen's picture";
 
   const std::optional<kv::test::ShownWindow> window = sway_.LeaveTitleScreen();
