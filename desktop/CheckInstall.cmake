@@ -2,8 +2,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the desktop component into CHECK_DIR/prefix and checks that every
 # file lands where the desktop looks for it, with the launcher pointing at the
-# installed game. Expects BUILD_DIR, CHECK_DIR, APP_ID, ICON_SIZES and DATADIR
-# (the game's data folder below the prefix).
+# installed game. Expects BUILD_DIR, CHECK_DIR, APP_ID, ICON_SIZES, BINDIR and
+# DATADIR (the game's program and data folders below the prefix).
 set(prefix "${CHECK_DIR}/prefix")
 file(REMOVE_RECURSE "${CHECK_DIR}")
 execute_process(
@@ -21,7 +21,7 @@ foreach(file ${DATADIR}/Dax_K.bmp share/applications/${APP_ID}.desktop
 endforeach()
 
 file(STRINGS "${prefix}/share/applications/${APP_ID}.desktop" launcher)
-foreach(line "Exec=${prefix}/bin/kervandal" "Icon=kervandal")
+foreach(line "Exec=${prefix}/${BINDIR}/kervandal" "Icon=kervandal")
   if(NOT line IN_LIST launcher)
     message(FATAL_ERROR "the launcher lacks the line ${line}")
   endif()
