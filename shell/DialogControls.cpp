@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "shell/ContentSize.h"
 #include "shell/ResourcePicture.h"
@@ -121,6 +122,21 @@ void DialogPicture::paintEvent(QPaintEvent* /*event*/) {
 
 namespace {
 
+// The frame a window manager has put around window, once its size is known.
+// Qt measures the frame from the window manager's own window around the
+// client. KWin, through XWayland, makes that window a single pixel at first,
+// maps the client in it and gives it its size only afterwards; until then the
+// margins Qt measures come out negative and say nothing of the frame to come.
+// Once the frame has grown, the client, no longer hidden by it, is exposed
+// again with its frame known.
+std::optional<QMargins> KnownFrame(const QWindow& window) {
+  const QMargins frame = window.frameMargins();
+  const bool measured =
+      frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+  if (!measured || frame.isNull()) return std::nullopt;
+  return frame;
+}
+
 // Moves window so that its frame, as far as it is known, lies in the middle of
 // its screen's free area. A window manager keeps the client area where it is
 // asked to be and draws its frame around it.
@@ -129,7 +145,7 @@ void CentreFrame(QWidget& window) {
   const QWindow* handle = window.windowHandle();
   if (shownOn == nullptr || handle == nullptr) return;
   const QRect free = shownOn->availableGeometry();
-  const QMargins frame = handle->frameMargins();
+  const QMargins frame = KnownFrame(*handle).value_or(QMargins());
   const QSize outer = window.size().grownBy(frame);
   // A window larger than the free area, at a large scale factor, keeps its
   // title bar and left edge on the screen; what does not fit goes off the
@@ -160,7 +176,7 @@ class FrameWatch : public QObject {
         // Until the window is on screen the window manager may still be
         // building its frame, and a move would cross its work.
         const auto* handle = static_cast<QWindow*>(watched);
-        if (!handle->isExposed() || handle->frameMargins().isNull()) break;
+        if (!handle->isExposed() || !KnownFrame(*handle).has_value()) break;
         CentreFrame(window_);
         Stop(*watched);
         break;
@@ -218,7 +234,7 @@ void CentreOnScreen(QWidget& window) {
   if (OnWayland()) return;
   CentreFrame(window);
   // Owned by the window; it removes itself.
-  if (window.windowHandle() != nullptr && window.windowHandle()->frameMargins().isNull()) {
+  if (window.windowHandle() != nullptr && !KnownFrame(*window.windowHandle()).has_value()) {
     new FrameWatch(window);
   }
 }

@@ -327,11 +327,12 @@ std::optional<QPoint> HeadlessDesktop::ClientPlace(QSize client) {
                      "  const c = list[i];\n"
                      "  const side = (c.width - %1) / 2;\n"
                      "  if (side >= 0 && side < 20 && c.height - side - %2 >= 0 &&\n"
-                     "      c.height - side - %2 < 80 && !c.minimized) {\n"
-                     "    print(\"%3 \" + (c.x + side) + \" \" + (c.y + c.height - side - %2));\n"
+                     "      c.height - side - %2 < %3 && !c.minimized) {\n"
+                     "    print(\"%4 \" + (c.x + side) + \" \" + (c.y + c.height - side - %2));\n"
                      "    break;\n  }\n}\n")
           .arg(client.width())
           .arg(client.height())
+          .arg(kTitleBarLimit)
           .arg(mark));
   if (!ran) return std::nullopt;
   std::optional<QPoint> place;

@@ -47,6 +47,10 @@ inline const char* DesktopName(Desktop desktop) {
 inline constexpr int kDesktopWaitLimitMs = 60000;
 inline constexpr int kScreenWidth = 1280;
 inline constexpr int kScreenHeight = 800;
+// What the tests take the highest title bar a compositor draws to be: a
+// frame no higher than this above a window of the game's size is that
+// window's.
+inline constexpr int kTitleBarLimit = 80;
 // The desktop behind the windows: orange, as under the tests' sway.
 inline constexpr QRgb kLoudDesktop = 0xFF8000;
 

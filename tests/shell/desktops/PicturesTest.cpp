@@ -10,12 +10,18 @@
 #include <QImage>
 #include <QTest>
 #include <optional>
+#include <ostream>
 #include <tuple>
 
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/ScreenPictures.h"
 #include "tests/shell/desktops/HeadlessDesktop.h"
 #include "tests/sim/SimProcess.h"
+
+// Places in failures as numbers, not as bytes.
+inline void PrintTo(QPoint point, std::ostream* out) {
+  *out << '(' << point.x() << ", " << point.y() << ')';
+}
 
 namespace {
 
@@ -39,6 +45,20 @@ class DesktopPicturesTest : public ::testing::TestWithParam<std::tuple<Desktop, 
     const std::optional<QPoint> place = desktop_.ClientPlace(kGameSize);
     ASSERT_TRUE(place.has_value()) << window;
     EXPECT_EQ(origin, *place) << window;
+  }
+
+  // Through XWayland the game centres its windows itself, frame included.
+  // The compositors' borders are alike on both sides, so the client area is
+  // centred across; the title bar above is at least as high as the border
+  // below, so it lies at or below the middle, by no more than half the title
+  // bar (the highest one the compositor's place takes a window to have).
+  void ExpectCentredByTheGame(QPoint place, const char* window) {
+    if (Native()) return;
+    const QPoint middle((kv::test::kScreenWidth - kGameSize.width()) / 2,
+                        (kv::test::kScreenHeight - kGameSize.height()) / 2);
+    EXPECT_EQ(place.x(), middle.x()) << window;
+    EXPECT_GE(place.y(), middle.y()) << window;
+    EXPECT_LE(place.y(), middle.y() + kv::test::kTitleBarLimit / 2) << window;
   }
 
   HeadlessDesktop desktop_{std::get<0>(GetParam())};
@@ -74,7 +94,9 @@ TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
                                           kv::test::kTitlePicture.size());
   const std::optional<QPoint> tankShown = desktop_.AwaitShown(tank);
   ASSERT_TRUE(tankShown.has_value()) << "the title screen's picture is nowhere exact on the screen";
-  ExpectPlaceOfWindowInFront(*tankShown - kv::test::kTitlePicture.topLeft(), "title screen");
+  const QPoint titlePlace = *tankShown - kv::test::kTitlePicture.topLeft();
+  ExpectPlaceOfWindowInFront(titlePlace, "title screen");
+  ExpectCentredByTheGame(titlePlace, "title screen");
   const QImage title = desktop_.Screenshot();
   ASSERT_FALSE(title.isNull());
   EXPECT_EQ(kv::test::Rgb(title.pixel(0, kv::test::kScreenHeight - 1)),
@@ -110,6 +132,11 @@ TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
       << kv::test::ShownAs(idle, playArea.topLeft(), frame, kv::test::kWater, "water");
   if (gamePlace.has_value()) {
     EXPECT_EQ(origin, *gamePlace) << "the game window's place";
+  }
+  // Centred as the title screen is, which lies exactly over it.
+  ExpectCentredByTheGame(origin, "game window");
+  if (!Native()) {
+    EXPECT_EQ(origin, titlePlace) << "the game window under the title screen";
   }
 }
 
