@@ -23,6 +23,8 @@
 // a copy of it without one, under the same name (its own Qt platform plugin
 // serves only a program of that name).
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPoint>
 #include <QProcessEnvironment>
@@ -32,6 +34,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "tests/shell/ChildProcesses.h"
 
@@ -53,6 +57,18 @@ inline constexpr int kScreenHeight = 800;
 inline constexpr int kTitleBarLimit = 80;
 // The desktop behind the windows: orange, as under the tests' sway.
 inline constexpr QRgb kLoudDesktop = 0xFF8000;
+// The game window's client area.
+inline constexpr QSize kGameSize(480, 455);
+// Time for a window to be shown, or for a request to be answered.
+inline constexpr int kSettleMs = 2500;
+
+// A case of the desktop tests: the desktop, and whether the game runs on it
+// natively (else through XWayland). GoogleTest names it KWinXWayland and so on.
+using DesktopCase = std::tuple<Desktop, bool>;
+inline std::string DesktopCaseName(const ::testing::TestParamInfo<DesktopCase>& info) {
+  return std::string(DesktopName(std::get<0>(info.param))) +
+         (std::get<1>(info.param) ? "Wayland" : "XWayland");
+}
 
 class HeadlessDesktop {
  public:

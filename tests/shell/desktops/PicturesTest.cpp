@@ -28,11 +28,10 @@ namespace {
 using kv::test::Desktop;
 using kv::test::HeadlessDesktop;
 
-constexpr QSize kGameSize(480, 455);
-// Time for a window to be shown, or for a request to be answered.
-constexpr int kSettleMs = 2500;
+using kv::test::kGameSize;
+using kv::test::kSettleMs;
 
-class DesktopPicturesTest : public ::testing::TestWithParam<std::tuple<Desktop, bool>> {
+class DesktopPicturesTest : public ::testing::TestWithParam<kv::test::DesktopCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(desktop_.Started()) << "the compositor did not start"; }
 
@@ -140,14 +139,9 @@ TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
   }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Desktop, bool>>& info) {
-  return std::string(kv::test::DesktopName(std::get<0>(info.param))) +
-         (std::get<1>(info.param) ? "Wayland" : "XWayland");
-}
-
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopPicturesTest,
                          ::testing::Combine(::testing::Values(Desktop::Gnome, Desktop::Kde),
                                             ::testing::Bool()),
-                         CaseName);
+                         kv::test::DesktopCaseName);
 
 }  // namespace

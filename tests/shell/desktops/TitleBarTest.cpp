@@ -30,15 +30,14 @@ using kv::test::Desktop;
 using kv::test::HeadlessDesktop;
 
 // The windows' client areas; each opens in the middle of the screen.
-constexpr QSize kGameSize(480, 455);
+using kv::test::kGameSize;
 constexpr QSize kHelpSize(427, 273);
 constexpr QSize kAboutSize(294, 214);
 // Qt's title bar and frame around a window where it draws them.
 constexpr QMargins kQtFrame(3, 30, 3, 3);
 // Where the game window's HELP lies; a right click on it opens About.
 constexpr QPoint kHelpButton(460, 441);
-// Time for a window to be shown, or for a request to be answered.
-constexpr int kSettleMs = 2500;
+using kv::test::kSettleMs;
 const QByteArray kBestScore = "[Score]\nHiscore=49\n";
 
 enum class TitleButton { Minimise, Maximise, Close };
@@ -58,7 +57,7 @@ QPoint QtTitleButton(QSize client, TitleButton button) {
   return {frame.right() + 1 - 8 - 9 - place * 23, frame.top() + 15};
 }
 
-class TitleBarTest : public ::testing::TestWithParam<std::tuple<Desktop, bool>> {
+class TitleBarTest : public ::testing::TestWithParam<kv::test::DesktopCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(desktop_.Started()) << "the compositor did not start";
@@ -162,14 +161,9 @@ TEST_P(TitleBarTest, MinimiseKeepsTheGameAndItsBest) {
   ExpectBestKept();
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<Desktop, bool>>& info) {
-  return std::string(kv::test::DesktopName(std::get<0>(info.param))) +
-         (std::get<1>(info.param) ? "Wayland" : "XWayland");
-}
-
 INSTANTIATE_TEST_SUITE_P(Desktops, TitleBarTest,
                          ::testing::Combine(::testing::Values(Desktop::Gnome, Desktop::Kde),
                                             ::testing::Bool()),
-                         CaseName);
+                         kv::test::DesktopCaseName);
 
 }  // namespace
