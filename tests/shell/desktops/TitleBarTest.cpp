@@ -234,6 +234,7 @@ TEST_P(TitleBarTest, FailedSaveAtCloseKeepsTheBoxThroughItsTitleBarUntilOk) {
   ASSERT_TRUE(QFile::setPermissions(
       game_.Path(QStringLiteral("kervandal.ini")),
       QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  ASSERT_TRUE(LeaveTitleScreen());
   if (QtDrawsTitleBars()) {
     beforeBox_ = desktop_.Screenshot();
     ASSERT_FALSE(beforeBox_.isNull()) << "mutter gave no screenshot";
