@@ -401,12 +401,20 @@ bool HeadlessDesktop::CaptionAction(const QString& caption, const QString& actio
     const QString deed =
         action == QLatin1String("maximise")   ? QStringLiteral("c.setMaximize(true, true);")
         : action == QLatin1String("minimise") ? QStringLiteral("c.minimized = true;")
-                                              : QStringLiteral("c.closeWindow();");
+        : action == QLatin1String("restore")
+            ? QStringLiteral("c.minimized = false; workspace.activeClient = c;")
+            : QStringLiteral("c.closeWindow();");
     return RunScript(QStringLiteral("const list = workspace.clientList();\n"
                                     "for (let i = list.length - 1; i >= 0; --i) {\n"
                                     "  const c = list[i];\n"
                                     "  if (c.caption === \"%1\") { %2 break; }\n}\n")
                          .arg(caption, deed));
+  }
+  // A minimised window is unmapped, so it is found among the window
+  // manager's own windows, by its exact caption.
+  if (action == QLatin1String("restore")) {
+    return !XTool({QStringLiteral("wmctrl"), QStringLiteral("-F"), QStringLiteral("-a"), caption})
+                .isNull();
   }
   const QStringList ids = XWindows(caption);
   return !ids.isEmpty() && XAction(ids.front(), action);

@@ -121,7 +121,8 @@ class HeadlessDesktop {
   // frames their programs draw.
   std::optional<QPoint> ClientPlace(QSize client);
   // The same action on the window of that caption, for a window whose size
-  // follows its text and the fonts, such as the program's error box.
+  // follows its text and the fonts, such as the program's error box; also
+  // "restore", which brings a minimised one back in front.
   bool CaptionAction(const QString& caption, const QString& action);
   // How many windows of that caption are shown and not minimised, as the
   // compositor says: a script of KWin's, or for mutter's X clients XWayland

@@ -244,12 +244,26 @@ TEST_P(TitleBarTest, FailedSaveAtCloseKeepsTheBoxThroughItsTitleBarUntilOk) {
       << "no error box";
   EXPECT_TRUE(game_.Running());
 
+  // mutter's title bar offers an X client's modal box neither maximise nor
+  // close; the requests still reach it, as a pager's or a tool's would.
   PressOnBoxAndCheck(TitleButton::Maximise);
   // The box's close means the same as Escape: neither is OK.
   PressOnBoxAndCheck(TitleButton::Close);
   EXPECT_TRUE(desktop_.Keys({QStringLiteral("ff1b")}, {QStringLiteral("1")}));
   QTest::qWait(kSettleMs);
   EXPECT_TRUE(game_.Running()) << "Escape ended the game";
+  // KWin also minimises the box, and gives it back. mutter allows the box,
+  // a modal dialog, no minimising for X clients, and where Qt draws the
+  // title bar nothing would restore it.
+  if (desktop_.Kind() == Desktop::Kde) {
+    EXPECT_TRUE(desktop_.CaptionAction(kv::test::kErrorBoxTitle, QStringLiteral("minimise")));
+    QTest::qWait(kSettleMs);
+    EXPECT_TRUE(game_.Running()) << "minimising the box ended the game";
+    EXPECT_EQ(desktop_.CaptionCount(kv::test::kErrorBoxTitle), 0) << "the box was not minimised";
+    EXPECT_TRUE(desktop_.CaptionAction(kv::test::kErrorBoxTitle, QStringLiteral("restore")));
+    QTest::qWait(kSettleMs);
+    EXPECT_TRUE(BoxShown()) << "the box did not come back";
+  }
 
   // OK is the box's default button.
   EXPECT_TRUE(desktop_.Keys({QStringLiteral("ff0d")}, {QStringLiteral("28")}));
