@@ -370,7 +370,10 @@ bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
   // mutter's X clients: the shown window of that size, found on XWayland.
   const QStringList ids = XWindows(client);
   if (ids.isEmpty()) return false;
-  const QString& id = ids.front();
+  return XAction(ids.front(), action);
+}
+
+bool HeadlessDesktop::XAction(const QString& id, const QString& action) const {
   if (action == QLatin1String("minimise")) {
     return !XTool({QStringLiteral("xdotool"), QStringLiteral("windowminimize"), id}).isNull();
   }
@@ -384,6 +387,62 @@ bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
                         QStringLiteral("add,maximized_vert,maximized_horz")}
           : QStringList{QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-c"), id};
   return !XTool(wmctrl).isNull();
+}
+
+// The shown X windows of exactly that caption.
+QStringList HeadlessDesktop::XWindows(const QString& caption) const {
+  return XTool({QStringLiteral("xdotool"), QStringLiteral("search"),
+                QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')})
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool HeadlessDesktop::CaptionAction(const QString& caption, const QString& action) {
+  if (desktop_ == Desktop::Kde) {
+    const QString deed =
+        action == QLatin1String("maximise")   ? QStringLiteral("c.setMaximize(true, true);")
+        : action == QLatin1String("minimise") ? QStringLiteral("c.minimized = true;")
+        : action == QLatin1String("restore")
+            ? QStringLiteral("c.minimized = false; workspace.activeClient = c;")
+            : QStringLiteral("c.closeWindow();");
+    return RunScript(QStringLiteral("const list = workspace.clientList();\n"
+                                    "for (let i = list.length - 1; i >= 0; --i) {\n"
+                                    "  const c = list[i];\n"
+                                    "  if (c.caption === \"%1\") { %2 break; }\n}\n")
+                         .arg(caption, deed));
+  }
+  // A minimised window is unmapped, so it is found among the window
+  // manager's own windows, by its exact caption.
+  if (action == QLatin1String("restore")) {
+    return !XTool({QStringLiteral("wmctrl"), QStringLiteral("-F"), QStringLiteral("-a"), caption})
+                .isNull();
+  }
+  const QStringList ids = XWindows(caption);
+  return !ids.isEmpty() && XAction(ids.front(), action);
+}
+
+std::optional<int> HeadlessDesktop::CaptionCount(const QString& caption) {
+  if (desktop_ == Desktop::Gnome) return static_cast<int>(XWindows(caption).size());
+  const QString mark = QStringLiteral("kv-count-%1").arg(scripts_ + 1);
+  const bool ran = RunScript(QStringLiteral("let count = 0;\n"
+                                            "for (const c of workspace.clientList()) {\n"
+                                            "  if (c.caption === \"%1\" && !c.minimized) ++count;\n"
+                                            "}\n"
+                                            "print(\"%2 \" + count);\n")
+                                 .arg(caption, mark));
+  if (!ran) return std::nullopt;
+  std::optional<int> count;
+  const QRegularExpression said(mark + QStringLiteral(" (\\d+)\n"));
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        QFile log(runtime_ + QStringLiteral("/log"));
+        if (!log.open(QIODevice::ReadOnly)) return false;
+        const QRegularExpressionMatch match = said.match(QString::fromUtf8(log.readAll()));
+        if (match.hasMatch()) count = match.captured(1).toInt();
+        return count.has_value();
+      },
+      kDesktopWaitLimitMs));
+  return count;
 }
 
 }  // namespace kv::test

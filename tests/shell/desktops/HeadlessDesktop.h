@@ -140,6 +140,14 @@ class HeadlessDesktop {
   // clients XWayland's own geometry. None for mutter's Wayland clients, whose
   // frames their programs draw.
   std::optional<QPoint> ClientPlace(QSize client);
+  // The same action on the window of that caption, for a window whose size
+  // follows its text and the fonts, such as the program's error box; also
+  // "restore", which brings a minimised one back in front.
+  bool CaptionAction(const QString& caption, const QString& action);
+  // How many windows of that caption are shown and not minimised, as the
+  // compositor says: a script of KWin's, or for mutter's X clients XWayland
+  // (mutter's Wayland clients go uncounted); none when it would not say.
+  std::optional<int> CaptionCount(const QString& caption);
 
  private:
   bool Prepare();
@@ -148,6 +156,8 @@ class HeadlessDesktop {
   bool RunScript(const QString& body);
   QString XTool(const QStringList& arguments) const;
   QStringList XWindows(QSize client) const;
+  QStringList XWindows(const QString& caption) const;
+  bool XAction(const QString& id, const QString& action) const;
   bool AwaitXDisplay();
   bool StartMediaServer(const QStringList& asNobody);
   QStringList AsNobody() const;
