@@ -335,18 +335,10 @@ std::optional<QPoint> HeadlessDesktop::ClientPlace(QSize client) {
           .arg(kTitleBarLimit)
           .arg(mark));
   if (!ran) return std::nullopt;
-  std::optional<QPoint> place;
-  const QRegularExpression said(mark + QStringLiteral(" (\\d+) (\\d+)\n"));
-  static_cast<void>(QTest::qWaitFor(
-      [&] {
-        QFile log(runtime_ + QStringLiteral("/log"));
-        if (!log.open(QIODevice::ReadOnly)) return false;
-        const QRegularExpressionMatch match = said.match(QString::fromUtf8(log.readAll()));
-        if (match.hasMatch()) place = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
-        return place.has_value();
-      },
-      kDesktopWaitLimitMs));
-  return place;
+  const QRegularExpressionMatch said =
+      AwaitLogLine(QRegularExpression(mark + QStringLiteral(" (\\d+) (\\d+)\n")));
+  if (!said.hasMatch()) return std::nullopt;
+  return QPoint(said.captured(1).toInt(), said.captured(2).toInt());
 }
 
 bool HeadlessDesktop::WindowAction(QSize client, const QString& action) {
@@ -431,18 +423,24 @@ std::optional<int> HeadlessDesktop::CaptionCount(const QString& caption) {
                                             "print(\"%2 \" + count);\n")
                                  .arg(caption, mark));
   if (!ran) return std::nullopt;
-  std::optional<int> count;
-  const QRegularExpression said(mark + QStringLiteral(" (\\d+)\n"));
+  const QRegularExpressionMatch said =
+      AwaitLogLine(QRegularExpression(mark + QStringLiteral(" (\\d+)\n")));
+  if (!said.hasMatch()) return std::nullopt;
+  return said.captured(1).toInt();
+}
+
+// KWin's scripts answer through its log, which lies in its runtime folder.
+QRegularExpressionMatch HeadlessDesktop::AwaitLogLine(const QRegularExpression& line) const {
+  QRegularExpressionMatch match;
   static_cast<void>(QTest::qWaitFor(
       [&] {
         QFile log(runtime_ + QStringLiteral("/log"));
         if (!log.open(QIODevice::ReadOnly)) return false;
-        const QRegularExpressionMatch match = said.match(QString::fromUtf8(log.readAll()));
-        if (match.hasMatch()) count = match.captured(1).toInt();
-        return count.has_value();
+        match = line.match(QString::fromUtf8(log.readAll()));
+        return match.hasMatch();
       },
       kDesktopWaitLimitMs));
-  return count;
+  return match;
 }
 
 }  // namespace kv::test

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -154,6 +155,9 @@ class HeadlessDesktop {
   bool Launch();
   bool Input(const QStringList& arguments) const;
   bool RunScript(const QString& body);
+  // The first match of line in KWin's log, once a script has printed it; no
+  // match when none came in time.
+  QRegularExpressionMatch AwaitLogLine(const QRegularExpression& line) const;
   QString XTool(const QStringList& arguments) const;
   QStringList XWindows(QSize client) const;
   QStringList XWindows(const QString& caption) const;
