@@ -26,11 +26,16 @@ start_x() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
-# Starts openbox on DISPLAY and waits until it manages the screen.
+# Starts openbox on DISPLAY and waits until it manages the screen. Should it
+# not, what openbox said, and whether it still runs, go with the failure.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=("$!")
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  local openbox=$!
+  pids+=("$openbox")
   for _ in $(seq 300); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
+  kill -0 "$openbox" 2>/dev/null && echo "openbox runs on $DISPLAY" >&2 ||
+    echo "openbox has ended" >&2
+  sed 's/^/  openbox: /' "$work/openbox.log" >&2
   fail "openbox did not start"
 }
 
