@@ -60,8 +60,9 @@ AboutWindow::AboutWindow(QWidget* parent)
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutWindow::OnPadCommand(kv::PadCommand command) {
-  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) okButton_->click();
+void AboutWindow::OnCommand(const kv::InputAction& action) {
+  const kv::InputCommand command = action.command;
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) okButton_->click();
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {

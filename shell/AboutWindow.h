@@ -6,18 +6,18 @@
 
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
-#include "shell/PadCommands.h"
+#include "shell/InputAction.h"
 
 namespace kv {
 
-class AboutWindow : public kv::GameDialog, public kv::PadCommandTarget {
+class AboutWindow : public kv::GameDialog, public kv::CommandTarget {
   Q_OBJECT
 
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
   // Start and the face buttons are OK.
-  void OnPadCommand(kv::PadCommand command) override;
+  void OnCommand(const kv::InputAction& action) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 // system's bell; a test hands it one of its own.
 
 #include "platform/devices/Beep.h"
+#include "shell/Settings.h"
 
 namespace kv {
 
@@ -13,9 +14,21 @@ class Bell {
   virtual void Ring() = 0;
 };
 
+// The desktop's bell, as loud as the player's settings say; a change applies
+// from the next ring on.
 class SystemBell final : public Bell {
  public:
-  void Ring() override { SystemBeep(); }
+  void SetSound(BellSound sound, int volumePercent) {
+    sound_ = sound;
+    volumePercent_ = volumePercent;
+  }
+  void Ring() override {
+    if (sound_ == BellSound::On) SystemBeep(volumePercent_);
+  }
+
+ private:
+  BellSound sound_ = BellSound::On;
+  int volumePercent_ = kLoudestBell;
 };
 
 }  // namespace kv

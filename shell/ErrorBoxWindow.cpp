@@ -19,8 +19,9 @@ ErrorBoxWindow::ErrorBoxWindow(const QString& message, SizePolicy policy)
   RefuseMaximising(*this);
 }
 
-void ErrorBoxWindow::OnPadCommand(PadCommand command) {
-  if (command == PadCommand::Confirm || command == PadCommand::Start) {
+void ErrorBoxWindow::OnCommand(const InputAction& action) {
+  const InputCommand command = action.command;
+  if (command == InputCommand::Confirm || command == InputCommand::StartOrPause) {
     button(QMessageBox::Ok)->click();
   }
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "shell/ContentSize.h"
-#include "shell/PadCommands.h"
+#include "shell/InputAction.h"
 
 class QCloseEvent;
 class QEvent;
@@ -20,13 +20,13 @@ namespace kv {
 // that follows the one that closed the game window lands on the box it just
 // brought up, which vanished again before the player could read it. This one
 // closes with OK (or Return, or a pad's Start and face buttons) only.
-class ErrorBoxWindow : public QMessageBox, public PadCommandTarget {
+class ErrorBoxWindow : public QMessageBox, public CommandTarget {
  public:
   // The box for message, its size kept to its text as policy says.
   ErrorBoxWindow(const QString& message, SizePolicy policy);
 
   // Start and the face buttons are OK, as Return is.
-  void OnPadCommand(PadCommand command) override;
+  void OnCommand(const InputAction& action) override;
 
  protected:
   // OK closes the box without a close event; every close event comes from

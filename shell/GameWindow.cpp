@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/GameWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -18,9 +19,11 @@
 #include "shell/DialogControls.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
+#include "shell/GameDialog.h"
+#include "shell/PadCommands.h"
 #include "shell/PauseOverlay.h"
 #include "shell/PlayArea.h"
-#include "shell/VirtualKeys.h"
+#include "shell/SettingsFile.h"
 
 namespace {
 
@@ -94,6 +97,7 @@ GameWindow::GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent
   // window's own background would.
   session_.ClearSurface(kv::ToRgb(palette().color(QPalette::Window)));
   BuildControls();
+  BuildActions();
   kv::RefuseMaximising(*this);
 
   tickTimer_ = new QTimer(this);
@@ -107,7 +111,9 @@ GameWindow::GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent
   // game's own windows in front keep the program active, and the round runs.
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive) PauseRound();
+            if (state != Qt::ApplicationActive && focusLoss_ == kv::FocusLoss::PausesRound) {
+              PauseRound();
+            }
           });
 
   // A failed step (a missing tile sheet, say) leaves the game without its
@@ -131,6 +137,20 @@ void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
   standbyPadTimer_->start();
 }
 
+void GameWindow::UseSettings(kv::SettingsStore& settings) {
+  settings_ = &settings;
+  connect(&settings, &kv::SettingsStore::Changed, this, &GameWindow::ApplySettings);
+  ApplySettings(settings.Current());
+}
+
+void GameWindow::ApplySettings(const kv::Settings& settings) {
+  focusLoss_ = settings.focusLoss;
+  input_.SetBindings(settings.keys);
+  for (const auto& [command, action] : actions_) {
+    action->setShortcuts(settings.keys.ShortcutsOf(command));
+  }
+}
+
 void GameWindow::Replay(kv::ReplayPlayer player) {
   player_.emplace(std::move(player));
   // The game's name stays Latin in every language, and so does this caption.
@@ -152,6 +172,25 @@ void GameWindow::BuildControls() {
   playArea_->setGeometry(0, 0, kv::kClientWidth, kv::kClientHeight);
   BuildBottomBar();
   BuildOverlays();
+}
+
+void GameWindow::BuildActions() {
+  for (const kv::InputCommand command : kv::kBindableCommands) {
+    auto* action = new QAction(this);
+    action->setShortcuts(input_.Bindings().ShortcutsOf(command));
+    // A held key is one command, not one per repeat.
+    action->setAutoRepeat(false);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, command] {
+      // The release of a New Game key still reaches the rules, as every
+      // key's does: it lands on the new round's tank at the near bank, where
+      // no key but a direction moves it.
+      if (command != kv::InputCommand::NewGame) input_.TakeLastPressAsCommand();
+      kv::Guarded([this, command] { Perform({command}); });
+    });
+    addAction(action);
+    actions_[command] = action;
+  }
 }
 
 void GameWindow::BuildBottomBar() {
@@ -243,8 +282,8 @@ void GameWindow::RunModal(QDialog* window) {
   window->exec();
   // The key that closed the window is still down: its release belongs to
   // that window, not to the round (Escape would park a waiting tank).
-  for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    windowKeysDown_.insert(key);
+  if (const auto* dialog = qobject_cast<const kv::GameDialog*>(window)) {
+    input_.TakeAsCommands(dialog->KeysDown());
   }
   // Without a window manager nobody hands the focus back, and the arrow keys
   // would stop reaching the game.
@@ -326,19 +365,26 @@ void GameWindow::ReadGamepads() {
   if (gamepads_ == nullptr) return;
   standbyPadTimer_->start();
   for (const kv::PadButton button : gamepads_->TakeReleases()) {
-    OnPadAction(kv::PadActionOf(button));
+    kv::Guarded([this, button] { Perform(kv::PadActionOf(button)); });
   }
 }
 
-void GameWindow::OnPadAction(kv::PadAction action) {
+void GameWindow::Perform(const kv::InputAction& action) {
   // While a modal window is in front the buttons answer it, as the keys do.
   if (QWidget* modal = QApplication::activeModalWidget()) {
-    kv::SendPadCommand(*modal, action.command);
+    kv::SendCommand(*modal, action);
     return;
   }
   if (session_.Closed()) return;
   switch (action.command) {
-    case kv::PadCommand::Start:
+    case kv::InputCommand::None:
+      return;
+    case kv::InputCommand::KeyRelease:
+    case kv::InputCommand::Steer:
+    case kv::InputCommand::Confirm:
+      HandleKeyRelease(action.key);
+      return;
+    case kv::InputCommand::StartOrPause:
       // A console's habit: Start pauses and resumes the round in play, and
       // begins one when none is.
       if (RoundInPlay()) {
@@ -347,23 +393,49 @@ void GameWindow::OnPadAction(kv::PadAction action) {
         OnStartClicked();
       }
       return;
-    // The windows open once the timer that read the pad has returned, so
-    // that the ticks go on behind them.
-    case kv::PadCommand::Help:
-      QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::LeftButton); });
+    case kv::InputCommand::NewGame:
+      OnStartClicked();
       return;
-    case kv::PadCommand::About:
-      QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::RightButton); });
+    case kv::InputCommand::Pause:
+      TogglePause();
       return;
-    default:
-      break;
+    case kv::InputCommand::Help:
+      OpenLater(windows_.helpWindow);
+      return;
+    case kv::InputCommand::About:
+      OpenLater(windows_.aboutWindow);
+      return;
+    case kv::InputCommand::Preferences:
+      OpenLater(windows_.preferencesWindow);
+      return;
+    case kv::InputCommand::Mute:
+      if (settings_ != nullptr) {
+        kv::Settings muted = settings_->Current();
+        muted.bell = muted.bell == kv::BellSound::On ? kv::BellSound::Off : kv::BellSound::On;
+        settings_->Change(muted);
+      }
+      return;
+    case kv::InputCommand::Quit:
+      QTimer::singleShot(0, this, [this] { close(); });
+      return;
+    case kv::InputCommand::HallOfFame:
+    case kv::InputCommand::FullScreen:
+      // Their windows and views are not part of the game yet.
+      return;
   }
-  if (action.key != 0) HandleKeyRelease(action.key);
+}
+
+void GameWindow::OpenLater(QDialog* window) {
+  if (window == nullptr) return;
+  QTimer::singleShot(0, this, [this, window] { kv::Guarded([this, window] { RunModal(window); }); });
 }
 
 // --- Toolkit events ---
 
 bool GameWindow::event(QEvent* event) {
+  // Every press passes here before the window's shortcuts are tried, the
+  // ones that turn out to be a shortcut included.
+  if (event->type() == QEvent::ShortcutOverride) input_.NotePress(*static_cast<QKeyEvent*>(event));
   const bool handled = QWidget::event(event);
   // After the toolkit's own bookkeeping, so the title screen opens over a
   // window that already counts as active.
@@ -405,79 +477,26 @@ void GameWindow::hideEvent(QHideEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-  RememberPress(*event);
-  // The desktop's New Game keys are START, on the press; their release still
-  // reaches the game, as every key's does, and lands on the new round's tank
-  // at the near bank, where no key but an arrow moves it. A held key starts
-  // no round after round.
-  const bool newGame = event->matches(QKeySequence::New) ||
-                       (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier);
-  if (newGame) {
-    event->accept();
-    if (!event->isAutoRepeat()) OnStartClicked();
+  input_.NotePress(*event);
+  // A command's keys that reached the window without passing the desktop's
+  // shortcuts (no Latin layout at all, or the window not active yet) are
+  // still the command's: matched here by what the key is, or by its place.
+  kv::InputCommand command = input_.CommandOf(*event);
+  if (command == kv::InputCommand::None) command = input_.CommandByPlace(*event);
+  if (command == kv::InputCommand::None) {
+    QWidget::keyPressEvent(event);
     return;
   }
-  // A new press is a key of its own: a window key whose release went to a
-  // window in front is forgotten here.
-  if (!event->isAutoRepeat()) windowKeysDown_.erase(event->key());
-  if (TakeWindowKey(*event)) {
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool GameWindow::TakeWindowKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const bool plain = modifiers == Qt::NoModifier;
-  const bool pause = (key.key() == Qt::Key_P && plain) || key.key() == Qt::Key_Pause;
-  const bool help = key.key() == Qt::Key_F1 && plain;
-  const bool about = key.key() == Qt::Key_F1 && modifiers == Qt::ShiftModifier;
-  const bool quit = key.matches(QKeySequence::Quit) ||
-                    (key.key() == Qt::Key_Q && modifiers == Qt::ControlModifier);
-  if (!pause && !help && !about && !quit) return false;
-  // The modifiers held for it belong to the command too: Shift let go after
-  // Shift+F1 parks no tank.
-  windowKeysDown_.insert(key.key());
-  if (modifiers.testFlag(Qt::ShiftModifier)) windowKeysDown_.insert(Qt::Key_Shift);
-  if (modifiers.testFlag(Qt::ControlModifier)) windowKeysDown_.insert(Qt::Key_Control);
-  if (key.isAutoRepeat()) return true;
-  if (pause) TogglePause();
-  // The windows open once this key's handler has returned, as a pad's do.
-  if (help) QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::LeftButton); });
-  if (about) QTimer::singleShot(0, this, [this] { OnHelpButtonPressed(Qt::RightButton); });
-  if (quit) QTimer::singleShot(0, this, [this] { close(); });
-  return true;
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  if (command != kv::InputCommand::NewGame) input_.TakeLastPressAsCommand();
+  Perform({command});
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
-  const PressedKey released = KeyOfRelease(*event);
-  // The window's own keys are no moves: a pause key does not park a tank.
-  if (windowKeysDown_.count(released.key) != 0) {
-    if (!event->isAutoRepeat()) windowKeysDown_.erase(released.key);
-    return;
-  }
-  // A held key repeats its release; only the real one moves the tank.
-  if (event->isAutoRepeat()) return;
-  HandleKeyRelease(kv::VirtualKeyCode(released.key, released.modifiers));
-}
-
-void GameWindow::RememberPress(const QKeyEvent& press) {
-  // Events made up without a key behind them carry no code to match.
-  if (press.isAutoRepeat() || press.nativeScanCode() == 0) return;
-  pressedKeys_[press.nativeScanCode()] = {press.key(), press.modifiers()};
-}
-
-GameWindow::PressedKey GameWindow::KeyOfRelease(const QKeyEvent& release) {
-  const auto pressed = pressedKeys_.find(release.nativeScanCode());
-  if (release.nativeScanCode() == 0 || pressed == pressedKeys_.end()) {
-    // Pressed while another window had the keyboard: the release names it.
-    return {release.key(), release.modifiers()};
-  }
-  const PressedKey key = pressed->second;
-  if (!release.isAutoRepeat()) pressedKeys_.erase(pressed);
-  return key;
+  const kv::InputAction action = input_.OfRelease(*event);
+  if (action.command == kv::InputCommand::KeyRelease) HandleKeyRelease(action.key);
 }
 
 // --- kv::SessionHost ---

@@ -14,9 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
@@ -24,25 +22,32 @@
 #include "session/SessionHost.h"
 #include "shell/Bell.h"
 #include "shell/DialogControls.h"
-#include "shell/PadCommands.h"
+#include "shell/InputAction.h"
+#include "shell/RoundInput.h"
+#include "shell/Settings.h"
 
+class QAction;
 class QDialog;
 
 namespace kv {
 
+class Gamepads;
 class PauseOverlay;
 class PlayArea;
+class SettingsStore;
 
 // Whether a round waits for its player.
 enum class RoundPause { Running, Paused };
 
 // The windows the game window opens: the title screen at its first
-// activation, the help and About windows from "?". They must outlive the game
-// window; one that is missing is not opened.
+// activation, the help and About windows from "?", and Preferences, each also
+// from its keys. They must outlive the game window; one that is missing is not
+// opened.
 struct SecondaryWindows {
   QDialog* titleScreen = nullptr;
   QDialog* helpWindow = nullptr;
   QDialog* aboutWindow = nullptr;
+  QDialog* preferencesWindow = nullptr;
 };
 
 class GameWindow : public QWidget, public kv::SessionHost {
@@ -60,6 +65,12 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // game on the tick after them, or the modal window in front. The gamepads
   // must outlive the window.
   void UseGamepads(kv::Gamepads& gamepads);
+  // The labels the active layout gives the keys, as the keys pressed here
+  // showed them: for showing the player's keys.
+  const kv::KeyLabels& PressedKeyLabels() const { return input_.Labels(); }
+  // Plays with the player's settings from now on (keys, pausing, the mute
+  // key), following each change. The store must outlive the window.
+  void UseSettings(kv::SettingsStore& settings);
 
   // From now on the window plays a recording back instead of the player, as
   // it reads it: one step on each tick of the timer, which stops at its end
@@ -97,7 +108,11 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void HandleKeyRelease(std::uint16_t key);
   void OnHelpButtonPressed(Qt::MouseButton button);
   void OnStartClicked();
-  void OnPadAction(kv::PadAction action);
+  // Whatever a key, a pad button or a click asks of the game.
+  void Perform(const kv::InputAction& action);
+  // Opens window once the handler that asked for it has returned, so that
+  // the ticks go on behind it.
+  void OpenLater(QDialog* window);
   // P, the Pause key and a pad's Start in a round.
   void TogglePause();
   // Focus lost to another program, minimised or hidden.
@@ -115,17 +130,12 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void BuildControls();
   void BuildBottomBar();
   void BuildOverlays();
+  // The window's commands as actions with the player's keys, matched as the
+  // desktop's shortcuts are.
+  void BuildActions();
+  void ApplySettings(const kv::Settings& settings);
   // Opens window modally and hands the focus back to the game afterwards.
   void RunModal(QDialog* window);
-  // The window's own keys, taken on their press: true when key was one.
-  bool TakeWindowKey(const QKeyEvent& key);
-  // A key as its press named it, for its release.
-  struct PressedKey {
-    int key = 0;
-    Qt::KeyboardModifiers modifiers;
-  };
-  void RememberPress(const QKeyEvent& press);
-  PressedKey KeyOfRelease(const QKeyEvent& release);
   void SetPause(RoundPause pause);
   // A round is on and the player, not a recording, plays it.
   bool RoundInPlay() const;
@@ -139,17 +149,13 @@ class GameWindow : public QWidget, public kv::SessionHost {
   kv::Bell& bell_;
   SecondaryWindows windows_;
   kv::Gamepads* gamepads_ = nullptr;
+  kv::SettingsStore* settings_ = nullptr;
+  kv::FocusLoss focusLoss_ = kv::FocusLoss::PausesRound;
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
   RoundPause pause_ = RoundPause::Running;
-  // The keys whose press was one of the window's own commands: their
-  // releases are no key releases of a round.
-  std::set<int> windowKeysDown_;
-  // The keys pressed in this window by the desktop's code for the key itself.
-  // A keymap handed over while a key is down (a second keyboard, a layout
-  // switched, a tool that types) names the same key differently at its
-  // release; the release is still the key that was pressed.
-  std::map<quint32, PressedKey> pressedKeys_;
+  kv::RoundInput input_;
+  std::map<kv::InputCommand, QAction*> actions_;
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;

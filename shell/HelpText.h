@@ -57,9 +57,10 @@ inline constexpr std::array<const char*, 13> kHelpParagraphs{
 inline constexpr const char* kHelpKeysParagraph = QT_TRANSLATE_NOOP(
     "kv::HelpText",
     "キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり"
-    "最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、"
-    "そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、"
-    "Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。");
+    "最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と"
+    "再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、"
+    "Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと"
+    "戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。");
 
 // The whole help text, in the language the program runs in.
 QString HelpText();

@@ -48,8 +48,9 @@ void HelpWindow::OnOkClicked() {
   kv::Guarded([this] { close(); });
 }
 
-void HelpWindow::OnPadCommand(kv::PadCommand command) {
-  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) OnOkClicked();
+void HelpWindow::OnCommand(const kv::InputAction& action) {
+  const kv::InputCommand command = action.command;
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) OnOkClicked();
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

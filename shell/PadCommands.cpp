@@ -1,47 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PadCommands.h"
 
-#include <QTimer>
-#include <QWidget>
-
 #include "game/KeyCodes.h"
 
 namespace kv {
 
-PadAction PadActionOf(kv::PadButton button) {
+InputAction PadActionOf(kv::PadButton button) {
   switch (button) {
     case kv::PadButton::Left:
-      return {PadCommand::Steer, kKeyLeft};
+      return {InputCommand::Steer, kKeyLeft};
     case kv::PadButton::Up:
-      return {PadCommand::Steer, kKeyUp};
+      return {InputCommand::Steer, kKeyUp};
     case kv::PadButton::Right:
-      return {PadCommand::Steer, kKeyRight};
+      return {InputCommand::Steer, kKeyRight};
     case kv::PadButton::Down:
-      return {PadCommand::Steer, kKeyDown};
+      return {InputCommand::Steer, kKeyDown};
     case kv::PadButton::South:
-      return {PadCommand::Confirm, kKeyGamepadSouth};
+      return {InputCommand::Confirm, kKeyGamepadSouth};
     case kv::PadButton::East:
-      return {PadCommand::Confirm, kKeyGamepadEast};
+      return {InputCommand::Confirm, kKeyGamepadEast};
     case kv::PadButton::West:
-      return {PadCommand::Confirm, kKeyGamepadWest};
+      return {InputCommand::Confirm, kKeyGamepadWest};
     case kv::PadButton::North:
-      return {PadCommand::Confirm, kKeyGamepadNorth};
+      return {InputCommand::Confirm, kKeyGamepadNorth};
     case kv::PadButton::Start:
-      return {PadCommand::Start, 0};
+      return {InputCommand::StartOrPause, 0};
     case kv::PadButton::Back:
+      return {InputCommand::Preferences, 0};
     case kv::PadButton::LeftShoulder:
-      return {PadCommand::Help, 0};
+      return {InputCommand::Help, 0};
     case kv::PadButton::RightShoulder:
-      return {PadCommand::About, 0};
+      return {InputCommand::About, 0};
   }
   return {};
-}
-
-void SendPadCommand(QWidget& window, PadCommand command) {
-  auto* target = dynamic_cast<PadCommandTarget*>(&window);
-  if (target == nullptr || command == PadCommand::None) return;
-  // Dropped should the window be gone by then.
-  QTimer::singleShot(0, &window, [target, command] { target->OnPadCommand(command); });
 }
 
 }  // namespace kv

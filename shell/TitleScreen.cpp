@@ -141,9 +141,10 @@ void TitleScreen::OnHelpClicked() {
   });
 }
 
-void TitleScreen::OnPadCommand(kv::PadCommand command) {
-  if (command == kv::PadCommand::Confirm || command == kv::PadCommand::Start) OnGameClicked();
-  if (command == kv::PadCommand::Help) OnHelpClicked();
+void TitleScreen::OnCommand(const kv::InputAction& action) {
+  const kv::InputCommand command = action.command;
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) OnGameClicked();
+  if (command == kv::InputCommand::Help) OnHelpClicked();
 }
 
 void TitleScreen::keyPressEvent(QKeyEvent* event) {

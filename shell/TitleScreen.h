@@ -5,11 +5,11 @@
 
 #include "shell/DialogControls.h"
 #include "shell/GameDialog.h"
-#include "shell/PadCommands.h"
+#include "shell/InputAction.h"
 
 namespace kv {
 
-class TitleScreen : public kv::GameDialog, public kv::PadCommandTarget {
+class TitleScreen : public kv::GameDialog, public kv::CommandTarget {
   Q_OBJECT
 
  public:
@@ -20,7 +20,7 @@ class TitleScreen : public kv::GameDialog, public kv::PadCommandTarget {
 
   void ApplyLayout();
   // Start and the face buttons are GAME, Back and the left shoulder HELP.
-  void OnPadCommand(kv::PadCommand command) override;
+  void OnCommand(const kv::InputAction& action) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

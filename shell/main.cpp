@@ -38,7 +38,9 @@
 #include "shell/HelpWindow.h"
 #include "shell/ProgramEnding.h"
 #include "shell/ProgramFiles.h"
+#include "shell/PreferencesWindow.h"
 #include "shell/ResourcePicture.h"
+#include "shell/SettingsFile.h"
 #include "shell/TitleScreen.h"
 #include "shell/Translations.h"
 
@@ -56,6 +58,34 @@ kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
 // Whether the toolkit talks to a Wayland compositor natively.
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 #endif
+
+// The language of the player's choice, else the first of the desktop's
+// preferred ones that the game speaks.
+kv::Language LanguageOf(const kv::Settings& settings) {
+  if (const std::optional<kv::Language> chosen = kv::LanguageOfCode(settings.language)) {
+    return *chosen;
+  }
+  return kv::PreferredLanguage();
+}
+
+// The bell follows the player's sound settings from the start, and at once
+// when they change.
+void RingAsSet(kv::SystemBell& bell, kv::SettingsStore& settings) {
+  const auto apply = [&bell](const kv::Settings& current) {
+    bell.SetSound(current.bell, current.bellVolume);
+  };
+  apply(settings.Current());
+  QObject::connect(&settings, &kv::SettingsStore::Changed, &settings, apply);
+}
+
+// A settings file that could not be read is said once, on standard error,
+// where the desktop keeps a program's messages; the game starts with the
+// defaults.
+void SayProblem(kv::SettingsStore& settings) {
+  if (const std::optional<QString> problem = settings.TakeProblem()) {
+    std::fprintf(stderr, "kervandal: %s\n", qUtf8Printable(*problem));
+  }
+}
 
 // How RunGame ended: the program's status, and the signal that ended it, if
 // one did.
@@ -95,27 +125,32 @@ std::optional<kv::ReplayPlayer> OpenReplay(const std::string& path) {
   return std::nullopt;
 }
 
-// The three secondary windows, children of the game window so that the
-// desktop keeps them above it: a Wayland compositor honours no stay-on-top
-// request, only that relation. They go before it, each leaving its parent.
+// The secondary windows, children of the game window so that the desktop
+// keeps them above it: a Wayland compositor honours no stay-on-top request,
+// only that relation. They go before it, each leaving its parent.
 struct SecondaryWindowSet {
-  explicit SecondaryWindowSet(kv::GameWindow& gameWindow)
+  SecondaryWindowSet(kv::GameWindow& gameWindow, kv::SettingsStore& settings,
+                     const kv::KeyLabels& keyLabels)
       : titleScreen(std::make_unique<kv::TitleScreen>(&gameWindow)),
         helpWindow(std::make_unique<kv::HelpWindow>(&gameWindow)),
-        aboutWindow(std::make_unique<kv::AboutWindow>(&gameWindow)) {
+        aboutWindow(std::make_unique<kv::AboutWindow>(&gameWindow)),
+        preferencesWindow(
+            std::make_unique<kv::PreferencesWindow>(&gameWindow, settings, keyLabels)) {
     // Handed over once all exist; nothing opens them before the event loop
     // turns.
     titleScreen->SetHelpWindow(helpWindow.get());
-    gameWindow.SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get()});
+    gameWindow.SetSecondaryWindows(
+        {titleScreen.get(), helpWindow.get(), aboutWindow.get(), preferencesWindow.get()});
   }
 
   std::unique_ptr<kv::TitleScreen> titleScreen;
   std::unique_ptr<kv::HelpWindow> helpWindow;
   std::unique_ptr<kv::AboutWindow> aboutWindow;
+  std::unique_ptr<kv::PreferencesWindow> preferencesWindow;
 };
 
 // The game from its window's showing to the end of the event loop.
-GameEnd PlayGame(kv::GameWindow& gameWindow) {
+GameEnd PlayGame(kv::GameWindow& gameWindow, kv::SettingsStore& settings) {
   // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
   // game is played with the keys alone.
   kv::Gamepads gamepads;
@@ -124,7 +159,7 @@ GameEnd PlayGame(kv::GameWindow& gameWindow) {
   // Shown before the other three are made, which takes longer than making
   // the game window itself: the player sees the game sooner.
   gameWindow.show();
-  const SecondaryWindowSet secondaryWindows(gameWindow);
+  const SecondaryWindowSet secondaryWindows(gameWindow, settings, gameWindow.PressedKeyLabels());
   // Without a window manager a shown window is never activated by itself, and
   // its first activation is what opens the title screen.
   gameWindow.activateWindow();
@@ -141,9 +176,11 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   // own: on X11 the server is asked to stop sending them.
   const kv::DetectableAutoRepeat autoRepeat;
   SetUpApplication();
-  // The texts follow the player's preferred language. Windows take their texts
-  // when they are made, so this comes first.
-  const kv::Translations translations(kv::PreferredLanguage());
+  kv::SettingsStore settings(kv::SettingsFilePath());
+  SayProblem(settings);
+  // The texts follow the language the player chose, else the desktop's.
+  // Windows take their texts when they are made, so this comes first.
+  const kv::Translations translations(LanguageOf(settings.Current()));
   std::optional<kv::ReplayPlayer> replay;
   if (options.replay) {
     replay = OpenReplay(*options.replay);
@@ -155,12 +192,14 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   // The game itself outlives its window: what ends the program closes it
   // after the window has gone.
   kv::SystemBell bell;
+  RingAsSet(bell, settings);
   kv::GameSession game(GameFiles(options));
   const auto gameWindow = std::make_unique<kv::GameWindow>(game, bell);
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return {gameWindow->ExitStatus(), std::nullopt};
   if (options.record) game.Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (replay) gameWindow->Replay(std::move(*replay));
-  return PlayGame(*gameWindow);
+  gameWindow->UseSettings(settings);
+  return PlayGame(*gameWindow, settings);
 }
 
 // The toolkit's messages while the application object is made, held back:

@@ -82,8 +82,8 @@
         <translation>The high score is recorded when you clear a stage, so it stays on record even if your score drops in the next stage or the game ends.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
-        <translation>Keys: P or Pause pauses the game, and pressed again resumes it. The game also pauses when you switch to another program or minimise it. On a pad, Start pauses and resumes during a game, and is START otherwise. To start over during a game, press Ctrl+N or F2. F1 opens this help, Shift+F1 the About window, Esc closes this window. Ctrl+Q quits.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
+        <translation>Keys: P or Pause pauses the game, and pressed again resumes it. The game also pauses when you switch to another program or minimise it (Preferences can change that). On a pad, Start pauses and resumes during a game, and is START otherwise. To start over during a game, press Ctrl+N or F2. F1 opens this help, Shift+F1 the About window, Esc closes this window. M silences the bell, and pressed again brings it back. Ctrl+, or Back on a pad opens Preferences, where you can choose the keys that drive the tank and every other key. Ctrl+Q quits.</translation>
     </message>
 </context>
 <context>
@@ -95,6 +95,121 @@
     <message>
         <source>P キーかパッドの Start で再開</source>
         <translation>Press P or the pad&apos;s Start to resume</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PreferencesWindow</name>
+    <message>
+        <source>← 左</source>
+        <translation>← Left</translation>
+    </message>
+    <message>
+        <source>↑ 上</source>
+        <translation>↑ Up</translation>
+    </message>
+    <message>
+        <source>→ 右</source>
+        <translation>→ Right</translation>
+    </message>
+    <message>
+        <source>↓ 下</source>
+        <translation>↓ Down</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>START（新しいゲーム）</source>
+        <translation>START (new game)</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Hall of fame</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>ベルのオン・オフ</source>
+        <translation>Bell on/off</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>ベルを鳴らす</source>
+        <translation>Ring the bell</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムに切り替えたら一時停止する</source>
+        <translation>Pause when another program takes the focus</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>The desktop’s language</translation>
+    </message>
+    <message>
+        <source>言語は次にゲームを起動したときに切り替わります</source>
+        <translation>A new language applies the next time the game starts.</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+こちらに移しますか？</source>
+        <translation>“%1” is the key of “%2”.
+Move it here?</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+「%2」には代わりに「%3」を割り当てますか？</source>
+        <translation>“%1” is the key of “%2”.
+Give “%2” the key “%3” in exchange?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>「%1」にはキーが少なくとも1つ必要です</source>
+        <translation>“%1” needs at least one key.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,18 @@
 #include "platform/devices/Beep.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #ifdef KV_HAVE_CANBERRA
 #include <canberra.h>
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -18,6 +23,8 @@
 
 namespace kv {
 namespace {
+
+constexpr int kDesktopLevel = 100;
 
 #ifdef KV_HAVE_CANBERRA
 // The desktop's own bell sound, played by the sound server. The X bell alone
@@ -33,17 +40,19 @@ class DesktopBell {
   }
 
   // Hands the ring to the bell's thread and returns at once. Rings the
-  // server cannot take in time are dropped beyond a few.
-  void Ring() {
+  // server cannot take in time are dropped beyond a few. Each keeps its own
+  // volume: a change of volume between two rings never reaches back to the
+  // one before.
+  void Ring(int volumePercent) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      waiting_ = std::min(waiting_ + 1, kMostWaiting);
+      if (waiting_.size() < kMostWaiting) waiting_.push_back(volumePercent);
     }
     wake_.notify_one();
   }
 
  private:
-  static constexpr int kMostWaiting = 3;
+  static constexpr std::size_t kMostWaiting = 3;
 
   struct Destroy {
     void operator()(ca_context* context) const { ca_context_destroy(context); }
@@ -86,19 +95,34 @@ class DesktopBell {
     const Context context = Open();
     for (;;) {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return waiting_ > 0; });
-      --waiting_;
+      wake_.wait(lock, [this] { return !waiting_.empty(); });
+      const int volumePercent = waiting_.front();
+      waiting_.pop_front();
       lock.unlock();
-      if (context) {
-        ca_context_play(context.get(), 0, CA_PROP_EVENT_ID, "bell-window-system",
-                        CA_PROP_EVENT_DESCRIPTION, "Bell", nullptr);
-      }
+      if (context) Play(context.get(), volumePercent);
     }
+  }
+
+  static void Play(ca_context* context, int volumePercent) {
+    const std::array<char, 16> decibels = Decibels(volumePercent);
+    ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", CA_PROP_EVENT_DESCRIPTION,
+                    "Bell", CA_PROP_CANBERRA_VOLUME, decibels.data(), nullptr);
+  }
+
+  // libcanberra takes the volume as decibels from the desktop's level, in
+  // text, and reads it back with strtod, in the locale the program runs in
+  // (Qt sets the user's). So it is written by the same C library in the same
+  // locale: a decimal comma where the user's numbers have one.
+  static std::array<char, 16> Decibels(int volumePercent) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.2f",
+                  20.0 * std::log10(volumePercent / static_cast<double>(kDesktopLevel)));
+    return text;
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  int waiting_ = 0;
+  std::deque<int> waiting_;
 };
 
 // Made on the first beep and kept: a machine without a sound server is asked
@@ -112,10 +136,12 @@ DesktopBell& TheDesktopBell() {
 
 }  // namespace
 
-void SystemBeep() {
-  QApplication::beep();
+void SystemBeep(int volumePercent) {
+  if (volumePercent <= 0) return;
+  const int volume = std::min(volumePercent, kDesktopLevel);
+  if (volume == kDesktopLevel) QApplication::beep();
 #ifdef KV_HAVE_CANBERRA
-  TheDesktopBell().Ring();
+  TheDesktopBell().Ring(volume);
 #endif
 }
 

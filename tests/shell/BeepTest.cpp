@@ -11,7 +11,7 @@ namespace {
 TEST(SystemBeep, WithoutSoundPlaysNothingAndPrintsNothing) {
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
-  for (int i = 0; i < 3; ++i) SystemBeep();
+  for (int i = 0; i < 3; ++i) SystemBeep(100);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }

@@ -19,7 +19,13 @@ GameCopy::GameCopy(ScoreFile scoreFile) {
 bool GameCopy::Start(const QStringList& arguments, const QProcessEnvironment& environment) {
   if (!prepared_) return false;
   process_.setArguments(arguments);
-  process_.setProcessEnvironment(environment);
+  // The player's settings are the copy's own unless the test gives some: a
+  // test that changes one never writes the tester's.
+  QProcessEnvironment gameEnvironment = environment;
+  if (!gameEnvironment.contains(QStringLiteral("XDG_CONFIG_HOME"))) {
+    gameEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+  }
+  process_.setProcessEnvironment(gameEnvironment);
   process_.start();
   return process_.waitForStarted(kGameWaitLimitMs);
 }

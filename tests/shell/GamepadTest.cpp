@@ -354,19 +354,20 @@ TEST_F(GamepadTest, WindowsInFrontAnswerTheButtons) {
   EXPECT_FALSE(window->State().playing);
 }
 
-// Back and the left shoulder open the help window as a left click on "?"
-// does, the right shoulder the About window as a right click; in front of
-// the title screen, Back is HELP.
-TEST_F(GamepadTest, BackAndShouldersOpenHelpAndAbout) {
+// The left shoulder opens the help window as a left click on "?" does, the
+// right shoulder the About window as a right click, Back Preferences (here a
+// second help window stands in for it).
+TEST_F(GamepadTest, BackAndShouldersOpenPreferencesHelpAndAbout) {
   kv::HelpWindow help;
   kv::AboutWindow about;
+  kv::HelpWindow preferences;
   const auto window = MakeWindow();
-  window->SetSecondaryWindows({nullptr, &help, &about});
+  window->SetSecondaryWindows({nullptr, &help, &about, &preferences});
   VirtualPad pad;
   window->Tick();
   window->TickTimer()->start();
   const std::array<std::pair<int, QDialog*>, 3> cases{
-      {{SDL_CONTROLLER_BUTTON_BACK, &help},
+      {{SDL_CONTROLLER_BUTTON_BACK, &preferences},
        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, &help},
        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, &about}}};
   for (const auto& [button, expected] : cases) {

@@ -25,15 +25,14 @@ long RecordedTicks(const QString& path) {
   return ticks;
 }
 
-// Whether the ticks go on: the recording grows over two flushes.
+}  // namespace
+
 bool TicksGoOn(const QString& path) {
   const long before = RecordedTicks(path);
   QTest::qWait(2500);
   return RecordedTicks(path) > before;
 }
 
-// Waits until the ticks have stopped, however long a busy machine takes to
-// hand the game what stops them.
 bool AwaitTicksStopped(const QString& path) {
   return QTest::qWaitFor([&] { return !TicksGoOn(path); }, kGameWaitLimitMs);
 }
@@ -42,8 +41,6 @@ bool AwaitGameWindows(const DisplayServer& server, int count) {
   return QTest::qWaitFor([&] { return server.GameWindows() == count && server.GameFocused(); },
                          kGameWaitLimitMs);
 }
-
-}  // namespace
 
 void PausedByKeyAndByAnotherProgram(DisplayServer& server) {
   GameCopy game(ScoreFile::Writable);

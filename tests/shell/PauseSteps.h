@@ -9,10 +9,22 @@
 // recording checks out. The steps know nothing of the server beyond
 // DisplayServer.
 
+#include <QString>
+
 #include "tests/shell/DisplayServer.h"
 
 namespace kv::test {
 
 void PausedByKeyAndByAnotherProgram(DisplayServer& server);
+
+// Whether the ticks go on: the recording at path grows over two of its
+// flushes.
+bool TicksGoOn(const QString& path);
+// Waits until the ticks have stopped, however long a busy machine takes to
+// hand the game what stops them.
+bool AwaitTicksStopped(const QString& path);
+// Waits until count windows carry the game's captions and one of them has
+// the keyboard.
+bool AwaitGameWindows(const DisplayServer& server, int count);
 
 }  // namespace kv::test

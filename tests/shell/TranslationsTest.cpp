@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's texts in its two languages: which one the player's preferred
-// languages choose, nothing left in Japanese when the English texts are in,
-// the English help giving the same rules paragraph for paragraph, and every
-// label showing its whole text in both.
+// The game's texts in its six languages: which one the player's preferred
+// languages choose, the codes and names a list of them shows, nothing left in
+// Japanese when a translation is in, each translated help giving the same
+// rules paragraph for paragraph, and every label and the pause's texts
+// showing whole in every language.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,77 @@ namespace {
 
 using kv::Language;
 
+// A language as the game names it, and the caption of its About window,
+// which shows which translation is in.
+struct Speaker {
+  Language language;
+  const char* englishName;
+  const char* code;
+  const char* ownName;
+  const char* aboutCaption;
+  friend void PrintTo(const Speaker& speaker, std::ostream* out) { *out << speaker.englishName; }
+};
+
+const std::array<Speaker, 6> kSpeakers{{
+    {Language::Japanese, "Japanese", "ja", "日本語", "ﾊﾞｰｼﾞｮﾝ情報"},
+    {Language::English, "English", "en", "English", "About Kervandal"},
+    {Language::German, "German", "de", "Deutsch", "Über Kervandal"},
+    {Language::French, "French", "fr", "Français", "À propos de Kervandal"},
+    {Language::Spanish, "Spanish", "es", "Español", "Acerca de Kervandal"},
+    {Language::Russian, "Russian", "ru", "Русский", "Об игре Kervandal"},
+}};
+
+std::vector<Speaker> Translated() {
+  std::vector<Speaker> translated;
+  for (const Speaker& speaker : kSpeakers) {
+    if (speaker.language != Language::Japanese) translated.push_back(speaker);
+  }
+  return translated;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Speaker>& info) { return info.param.englishName; }
+
+TEST(TranslationsTest, EveryLanguageHasItsCodeAndItsOwnName) {
+  ASSERT_EQ(kv::kLanguages.size(), kSpeakers.size());
+  for (std::size_t i = 0; i < kSpeakers.size(); ++i) {
+    const Speaker& speaker = kSpeakers[i];
+    SCOPED_TRACE(speaker.englishName);
+    // The list shows them in this order.
+    EXPECT_EQ(kv::kLanguages[i], speaker.language);
+    EXPECT_EQ(kv::LanguageCode(speaker.language), QString::fromUtf8(speaker.code));
+    EXPECT_EQ(kv::LanguageName(speaker.language), QString::fromUtf8(speaker.ownName));
+    EXPECT_EQ(kv::LanguageOfCode(QString::fromUtf8(speaker.code)), speaker.language);
+  }
+}
+
+struct Code {
+  const char* code;
+  std::optional<Language> language;
+};
+
+// Only the language of a code counts, and the whole of it.
+TEST(TranslationsTest, ACodeNamesItsLanguageWhateverFollows) {
+  const std::array<Code, 14> codes{{
+      {"de-AT", Language::German},
+      {"de_DE.UTF-8", Language::German},
+      {"DE", Language::German},
+      {"fr_CA.UTF-8@euro", Language::French},
+      {"es-419", Language::Spanish},
+      {"ru_RU.KOI8-R", Language::Russian},
+      {"ja-Jpan-JP", Language::Japanese},
+      {"en_GB", Language::English},
+      {"pt-BR", std::nullopt},
+      {"C", std::nullopt},
+      {"C.UTF-8", std::nullopt},
+      {"", std::nullopt},
+      {"e", std::nullopt},
+      {"english", std::nullopt},
+  }};
+  for (const Code& code : codes) {
+    EXPECT_EQ(kv::LanguageOfCode(QString::fromUtf8(code.code)), code.language) << code.code;
+  }
+}
+
 struct Preference {
   QStringList languages;
   Language expected;
@@ -39,11 +113,20 @@ struct Preference {
 // Which entry of the preferred languages decides; that the program takes the
 // list from the desktop is tested with the game itself on an X server.
 TEST(TranslationsTest, FirstPreferredLanguageDecides) {
-  const std::array<Preference, 6> preferences{{
+  const std::array<Preference, 13> preferences{{
       {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
       {{"ja", "en-US"}, Language::Japanese},
       {{"en-US", "ja-JP"}, Language::English},
-      {{"fr", "ja"}, Language::English},
+      {{"fr", "ja"}, Language::French},
+      {{"de-AT", "de-Latn-AT", "de"}, Language::German},
+      {{"es-MX", "en"}, Language::Spanish},
+      {{"ru-RU", "ru"}, Language::Russian},
+      // A language the game lacks gives way to the next one it has.
+      {{"pt-BR", "de"}, Language::German},
+      {{"pt", "ru"}, Language::Russian},
+      {{"it-IT", "pt-BR", "fr-FR"}, Language::French},
+      // Nothing the game has: English.
+      {{"pt-BR", "it"}, Language::English},
       {{"C"}, Language::English},
       {{}, Language::English},
   }};
@@ -75,6 +158,8 @@ class Windows {
   std::vector<QWidget*> All() const {
     return {game_.get(), title_.get(), help_.get(), about_.get()};
   }
+  const QWidget& Game() const { return *game_; }
+  const QWidget& About() const { return *about_; }
 
  private:
   kv::Translations translations_;
@@ -111,25 +196,34 @@ std::vector<std::pair<QString, QString>> AllTexts(Language language) {
   return texts;
 }
 
-TEST(TranslationsTest, EveryJapaneseTextHasItsEnglishOne) {
+// The languages the game is translated into, each checked against the
+// original texts.
+class TranslationTest : public ::testing::TestWithParam<Speaker> {};
+
+TEST_P(TranslationTest, EveryJapaneseTextHasItsTranslation) {
   const auto original = AllTexts(Language::Japanese);
-  const auto english = AllTexts(Language::English);
-  ASSERT_EQ(english.size(), original.size());
+  const auto translation = AllTexts(GetParam().language);
+  ASSERT_EQ(translation.size(), original.size());
   int translated = 0;
   for (std::size_t i = 0; i < original.size(); ++i) {
     SCOPED_TRACE(original[i].first.toStdString());
-    ASSERT_EQ(english[i].first, original[i].first);
-    EXPECT_FALSE(HasJapanese(english[i].second)) << english[i].second.toStdString();
+    ASSERT_EQ(translation[i].first, original[i].first);
+    EXPECT_FALSE(HasJapanese(translation[i].second)) << translation[i].second.toStdString();
     if (HasJapanese(original[i].second)) {
       ++translated;
-      EXPECT_FALSE(english[i].second.trimmed().isEmpty());
+      EXPECT_FALSE(translation[i].second.trimmed().isEmpty());
     } else {
       // Texts that are Latin already, such as START, GAME and Score=, stay.
-      EXPECT_EQ(english[i].second, original[i].second);
+      EXPECT_EQ(translation[i].second, original[i].second);
     }
   }
   // Slogans, hints, the help text, the About caption and its licence line.
   EXPECT_EQ(translated, 10);
+}
+
+TEST_P(TranslationTest, TheAboutCaptionShowsWhichTranslationIsIn) {
+  const Windows windows(GetParam().language);
+  EXPECT_EQ(windows.About().windowTitle(), QString::fromUtf8(GetParam().aboutCaption));
 }
 
 // The numbers, arrow keys and multiplication signs of a paragraph: the
@@ -149,23 +243,25 @@ QStringList ParagraphsOfHelp(Language language) {
   return lines;
 }
 
-TEST(TranslationsTest, EnglishHelpGivesTheSameRulesParagraphForParagraph) {
+TEST_P(TranslationTest, HelpGivesTheSameRulesParagraphForParagraph) {
   const QStringList original = ParagraphsOfHelp(Language::Japanese);
-  const QStringList english = ParagraphsOfHelp(Language::English);
+  const QStringList translation = ParagraphsOfHelp(GetParam().language);
   // The game's thirteen paragraphs, an empty line and the keys.
   ASSERT_EQ(original.size(), 15);
-  ASSERT_EQ(english.size(), 15);
-  EXPECT_TRUE(english[13].isEmpty());
+  ASSERT_EQ(translation.size(), 15);
+  EXPECT_TRUE(translation[13].isEmpty());
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) {
     SCOPED_TRACE(i + 1);
-    EXPECT_FALSE(english[i].isEmpty());
-    EXPECT_FALSE(HasJapanese(english[i]));
-    EXPECT_EQ(FiguresOf(english[i]), FiguresOf(original[i])) << english[i].toStdString();
+    EXPECT_FALSE(translation[i].isEmpty());
+    EXPECT_FALSE(HasJapanese(translation[i]));
+    EXPECT_EQ(FiguresOf(translation[i]), FiguresOf(original[i])) << translation[i].toStdString();
   }
   // Both end with the same few empty lines.
-  const kv::Translations translations(Language::English);
+  const kv::Translations translations(GetParam().language);
   EXPECT_TRUE(kv::HelpText().endsWith(QStringLiteral("\n\n\n\n")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::ValuesIn(Translated()), NameOf);
 
 // Where the label's text would put ink if nothing clipped it, in the label's
 // own coordinates.
@@ -190,25 +286,49 @@ QRect InkOf(const QLabel& label) {
   return ink.translated(-kRoom, -kRoom);
 }
 
-TEST(TranslationsTest, EveryLabelShowsItsWholeTextInBothLanguages) {
-  for (const Language language : {Language::Japanese, Language::English}) {
-    SCOPED_TRACE(language == Language::Japanese ? "Japanese" : "English");
-    const Windows windows(language);
-    for (QWidget* window : windows.All()) {
-      for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) continue;
-        SCOPED_TRACE((window->objectName() + '.' + label->objectName()).toStdString());
-        // What shows of a label is also bounded by the panel that holds it.
-        const QWidget* holder = label->parentWidget();
-        const QRect shown = label->rect() & holder->rect().translated(-label->pos());
-        const QRect ink = InkOf(*label);
-        EXPECT_TRUE(shown.contains(ink))
-            << label->text().toStdString() << ": ink " << ink.x() << ',' << ink.y() << ' '
-            << ink.width() << 'x' << ink.height() << " in " << shown.width() << 'x'
-            << shown.height();
-      }
+// Every language, the original included, checked for what shows.
+class EveryLanguageTest : public ::testing::TestWithParam<Speaker> {};
+
+TEST_P(EveryLanguageTest, EveryLabelShowsItsWholeText) {
+  const Windows windows(GetParam().language);
+  for (QWidget* window : windows.All()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      SCOPED_TRACE((window->objectName() + '.' + label->objectName()).toStdString());
+      // What shows of a label is also bounded by the panel that holds it.
+      const QWidget* holder = label->parentWidget();
+      const QRect shown = label->rect() & holder->rect().translated(-label->pos());
+      const QRect ink = InkOf(*label);
+      EXPECT_TRUE(shown.contains(ink))
+          << label->text().toStdString() << ": ink " << ink.x() << ',' << ink.y() << ' '
+          << ink.width() << 'x' << ink.height() << " in " << shown.width() << 'x' << shown.height();
     }
   }
 }
+
+// The pause writes its two lines centred across the play area; a line too
+// long for it loses its ends at the play area's sides.
+TEST_P(EveryLanguageTest, ThePauseShowsItsWholeText) {
+  const Windows windows(GetParam().language);
+  QWidget* overlay = windows.Game().findChild<QWidget*>(QStringLiteral("PauseOverlay"));
+  ASSERT_NE(overlay, nullptr);
+  QImage canvas(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  overlay->render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+  // The dimmed ground is one colour; the text is every pixel that differs.
+  const QRgb ground = canvas.pixel(overlay->width() / 2, 0);
+  QRect ink;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(canvas.rect().adjusted(1, 1, -1, -1).contains(ink))
+      << "ink " << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height() << " in "
+      << canvas.width() << 'x' << canvas.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageTest, ::testing::ValuesIn(kSpeakers), NameOf);
 
 }  // namespace

@@ -9,11 +9,19 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/TempFolder.h"
 #include "tests/shell/ChildProcesses.h"
@@ -82,6 +90,32 @@ class SoundServer {
     pactl.start(QStringLiteral("pactl"), arguments);
     return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit &&
            pactl.exitCode() == 0;
+  }
+
+  // The volume of each stream playing now, in the order they began: its
+  // channels' volumes in decibels as the server gives them ("-6.02 dB"),
+  // joined by ", ".
+  std::vector<std::string> StreamVolumes() const {
+    QProcess pactl;
+    pactl.setProcessEnvironment(ClientEnvironment());
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"),
+                                          QStringLiteral("sink-inputs")});
+    pactl.waitForFinished(10000);
+    const QJsonArray streams = QJsonDocument::fromJson(pactl.readAllStandardOutput()).array();
+    std::vector<QJsonObject> ordered;
+    for (const QJsonValue& stream : streams) ordered.push_back(stream.toObject());
+    std::sort(ordered.begin(), ordered.end(), [](const QJsonObject& a, const QJsonObject& b) {
+      return a.value(QStringLiteral("index")).toInt() < b.value(QStringLiteral("index")).toInt();
+    });
+    std::vector<std::string> volumes;
+    for (const QJsonObject& stream : ordered) {
+      QStringList channels;
+      for (const QJsonValue& channel : stream.value(QStringLiteral("volume")).toObject()) {
+        channels.append(channel.toObject().value(QStringLiteral("db")).toString());
+      }
+      volumes.push_back(channels.join(QStringLiteral(", ")).toStdString());
+    }
+    return volumes;
   }
 
   QProcessEnvironment ClientEnvironment() const {

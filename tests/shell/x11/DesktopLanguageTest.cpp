@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game follows the language the desktop passes on, as a player starts it:
 // the preferred languages come from LANGUAGE before the locale variables, and
-// the texts shown are the ones that list chooses, whatever the locale. Which
-// entry of the list decides is TranslationsTest's table; here the About
-// window's caption shows which texts the started program took.
+// the texts shown are those of the first language in that list the game
+// speaks, whatever the locale. Which entry of the list decides is
+// TranslationsTest's table; here the About window's caption shows which texts
+// the started program took.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ struct Desktop {
 
 const char* const kJapanese = "ﾊﾞｰｼﾞｮﾝ情報";
 const char* const kEnglish = "About Kervandal";
+const char* const kFrench = "À propos de Kervandal";
+const char* const kRussian = "Об игре Kervandal";
 
 class DesktopLanguageTest : public ::testing::TestWithParam<Desktop> {};
 
@@ -74,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                               kJapanese},
                       Desktop{"FrenchFirstOnAJapaneseDesktop",
                               {{"LANGUAGE", "fr:ja"}, {"LANG", "ja_JP.UTF-8"}},
-                              kEnglish}),
+                              kFrench},
+                      // Portuguese, which the game lacks, gives way to the
+                      // next language.
+                      Desktop{"PortugueseThenRussianOnAnEnglishDesktop",
+                              {{"LANGUAGE", "pt:ru"}, {"LANG", "en_US.UTF-8"}},
+                              kRussian}),
     [](const ::testing::TestParamInfo<Desktop>& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ja">
+<context>
+    <name>kv::AboutWindow</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>À propos de Kervandal</translation>
+    </message>
+    <message>
+        <source>GNU GPL 第3版以降</source>
+        <translation>GNU GPL 3 ou suivante</translation>
+    </message>
+</context>
+<context>
+    <name>kv::GameWindow</name>
+    <message>
+        <source>左：ヘルプ、右：バージョン情報</source>
+        <translation>Clic gauche&#xa0;: aide, clic droit&#xa0;: à propos</translation>
+    </message>
+    <message>
+        <source>Kervandal - replay</source>
+        <translation>Kervandal – rediffusion</translation>
+    </message>
+    <message>
+        <source>ゲームを始めます</source>
+        <translation>Commencer une partie</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpText</name>
+    <message>
+        <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
+        <translation>Sur le champ de bataille, un pont est le point vital des lignes de ravitaillement, et tout autant une cible de choix. Dans ce jeu, vous faites traverser un tel pont à vos chars, encore et encore.</translation>
+    </message>
+    <message>
+        <source>戦車は画面の下中央に現れる。↑キーで画面上の対岸へ向かって進め。橋の上では敵の砲弾が右から左から飛んでくる。→キー、←キー、↓キーでかわしながら、前進を続けろ。</source>
+        <translation>Votre char apparaît en bas de l’écran, au centre. Avancez avec ↑ vers l’autre rive, en haut de l’écran. Sur le pont, les obus ennemis arrivent de la droite comme de la gauche&#xa0;: esquivez-les avec →, ← et ↓, sans cesser d’avancer.</translation>
+    </message>
+    <message>
+        <source>戦車は頑丈だ。砲弾を受けても壊れはしないが、弾が飛んできた側から押されてよろめく。</source>
+        <translation>Les chars sont robustes&#xa0;: un obus ne détruit pas le vôtre, mais l’impact le repousse à l’opposé du tir et le fait vaciller.</translation>
+    </message>
+    <message>
+        <source>橋から落ちた戦車は、もう助からない。</source>
+        <translation>Un char qui tombe du pont est perdu pour de bon.</translation>
+    </message>
+    <message>
+        <source>戦車が無事に対岸へ着けば、次の戦車が画面の下に現れる。同じように渡り切らせろ。</source>
+        <translation>Dès qu’un char atteint l’autre rive sain et sauf, le suivant apparaît en bas de l’écran. Faites-le traverser de la même façon.</translation>
+    </message>
+    <message>
+        <source>対岸のその場所にすでに別の戦車が停まっていれば、渡り切ることはできない。空いている場所へ入れてやれ。</source>
+        <translation>Si un autre char occupe déjà cet endroit de l’autre rive, le vôtre ne peut pas achever la traversée. Amenez-le sur une place libre.</translation>
+    </message>
+    <message>
+        <source>5台の戦車が渡り切ると、ステージが上がる。最初のステージは1だ。ステージ数は画面の右上に表示される。</source>
+        <translation>Quand 5&#xa0;chars ont traversé, vous passez au niveau suivant. Vous commencez au niveau&#xa0;1, et le numéro du niveau s’affiche en haut à droite de l’écran.</translation>
+    </message>
+    <message>
+        <source>ステージが上がるごとに砲弾は速くなり、それに応じて、弾を受けた戦車のよろめきも大きくなる。橋から落ちる危険はますます高まる。</source>
+        <translation>À chaque niveau, les obus vont plus vite, et un char touché vacille d’autant plus. Le risque de tomber du pont ne cesse de grandir.</translation>
+    </message>
+    <message>
+        <source>第1ステージの得点は、渡り切った戦車1台につき10点、川に落ちた戦車1台につき5点の減点、砲弾を1発受けるごとに1点の減点だ。第1ステージで取れるのは最高50点。</source>
+        <translation>Au niveau&#xa0;1, chaque char qui traverse rapporte 10&#xa0;points, chaque char tombé dans la rivière en retire 5, et chaque obus reçu en retire 1. Au niveau&#xa0;1, le maximum est de 50&#xa0;points.</translation>
+    </message>
+    <message>
+        <source>第2ステージではそれぞれの点数が2倍、第3ステージでは3倍になる。</source>
+        <translation>Au niveau&#xa0;2, chacun de ces montants est doublé, et au niveau&#xa0;3, triplé.</translation>
+    </message>
+    <message>
+        <source>つまり得点は、渡り切った台数×ステージ×10から、落ちた台数×ステージ×5と、被弾数×ステージ×1を引いたものだ。</source>
+        <translation>Votre score est donc&#xa0;: chars passés × niveau × 10, moins chars tombés × niveau × 5, moins obus reçus × niveau × 1.</translation>
+    </message>
+    <message>
+        <source>得点がマイナス5点を下回ると、ゲームオーバーだ。</source>
+        <translation>Si votre score descend en dessous de moins&#xa0;5&#xa0;points, la partie est finie.</translation>
+    </message>
+    <message>
+        <source>ハイスコアはステージをクリアした時に記録される。次のステージで得点が下がっても、ゲームオーバーになっても、記録は残る。</source>
+        <translation>Le meilleur score est enregistré quand vous terminez un niveau&#xa0;: il reste acquis même si votre score baisse au niveau suivant ou si la partie se termine.</translation>
+    </message>
+    <message>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
+        <translation>Touches&#xa0;: P ou Pause met le jeu en pause, une nouvelle pression le relance. Le jeu se met aussi en pause quand vous passez à un autre programme ou réduisez sa fenêtre. Sur une manette, Start met en pause et relance pendant une partie, et sert de START sinon. Pour recommencer en cours de partie, appuyez sur Ctrl+N ou F2. F1 ouvre cette aide, Maj+F1 la fenêtre «&#xa0;À propos&#xa0;», Échap ferme cette fenêtre. Ctrl+Q quitte le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PauseOverlay</name>
+    <message>
+        <source>一時停止中</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>P キーかパッドの Start で再開</source>
+        <translation>Appuyez sur P ou sur Start de la manette pour reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TitleScreen</name>
+    <message>
+        <source>冷酷な戦場においては</source>
+        <translation>À la guerre, le pont</translation>
+    </message>
+    <message>
+        <source>橋は格好の標的</source>
+        <translation>est une cible.</translation>
+    </message>
+    <message>
+        <source>戦車で駆け抜けろ、全速力で駆け抜けろ</source>
+        <translation>Foncez en char, foncez à fond&#xa0;!</translation>
+    </message>
+    <message>
+        <source>ゲーム画面に切り替えます</source>
+        <translation>Passer à la fenêtre de jeu</translation>
+    </message>
+    <message>
+        <source>ヘルプ画面を表示します</source>
+        <translation>Afficher l’aide</translation>
+    </message>
+</context>
+</TS>
