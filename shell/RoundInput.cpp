@@ -51,6 +51,18 @@ bool HasNonLatinName(int qtKey) {
   return qtKey == Qt::Key_unknown || (qtKey > 0x7E && qtKey < Qt::Key_Escape);
 }
 
+bool IsLatinLetter(int qtKey) { return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z; }
+
+// A chord whose key the layout names by a sign where a US keyboard has a
+// letter: Greek and Hebrew layouts put ";" and "/" where Q is, and the
+// desktop's shortcuts then find no Ctrl+Q in any of the layouts.
+bool IsSignAtLetterPlace(Qt::KeyboardModifiers modifiers, int qtKey, int usKey) {
+  const bool chord = modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+  const bool sign = qtKey > ' ' && qtKey <= 0x7E && !IsLatinLetter(qtKey) &&
+                    !(qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+  return chord && sign && IsLatinLetter(usKey);
+}
+
 }  // namespace
 
 RoundInput::RoundInput(KeyBindings bindings) : bindings_(std::move(bindings)) {}
@@ -102,9 +114,11 @@ InputCommand RoundInput::CommandOf(const QKeyEvent& press) const {
 }
 
 InputCommand RoundInput::CommandByPlace(const QKeyEvent& press) const {
-  if (!HasNonLatinName(press.key())) return InputCommand::None;
   const int usKey = UsKeyAt(press.nativeScanCode());
-  return usKey == 0 ? InputCommand::None : CommandOfKey(press.modifiers(), usKey);
+  if (usKey == 0) return InputCommand::None;
+  const bool foreign = HasNonLatinName(press.key()) ||
+                       IsSignAtLetterPlace(press.modifiers(), press.key(), usKey);
+  return foreign ? CommandOfKey(press.modifiers(), usKey) : InputCommand::None;
 }
 
 InputCommand RoundInput::CommandOfKey(Qt::KeyboardModifiers modifiers, int qtKey) const {

@@ -42,8 +42,9 @@ class RoundInput {
   // match them; InputCommand::None for any other key.
   InputCommand CommandOf(const QKeyEvent& press) const;
   // The command a press names by its place on a US keyboard, for layouts
-  // that give its key no Latin letter: InputCommand::None when there is none, or
-  // when the layout gives the key a Latin name of its own.
+  // that give its key no Latin letter (or, in a chord with Ctrl or Alt, a
+  // sign where a US keyboard has a letter): InputCommand::None when there is
+  // none, or when the layout gives the key a Latin letter of its own.
   InputCommand CommandByPlace(const QKeyEvent& press) const;
 
   // What a release means: a KeyRelease with its key code, or InputCommand::None.

@@ -2,7 +2,7 @@
 // Preferences: keys chosen from the keyboard, a key taken from another row
 // only when the player says yes, Escape and Delete on a cell, the defaults
 // restored, the other settings reaching the store at once, the window used
-// with a pad alone, and every text fitting its control in both languages.
+// with a pad alone, and every text fitting its control in every language.
 
 #include <gtest/gtest.h>
 
@@ -458,10 +458,9 @@ void ExpectTextsFit(const QWidget& window, kv::Language language) {
   }
 }
 
-// Japanese and English, with the longest texts the cells and the questions
-// show.
-TEST_F(PreferencesWindowTest, EveryTextFitsItsControlInJapaneseAndEnglish) {
-  for (const kv::Language language : {kv::Language::Japanese, kv::Language::English}) {
+// Every language, with the longest texts the cells and the questions show.
+TEST_F(PreferencesWindowTest, EveryTextFitsItsControlInEveryLanguage) {
+  for (const kv::Language language : kv::kLanguages) {
     SCOPED_TRACE(kv::LanguageCode(language).toStdString());
     const kv::Translations translations(language);
     OpenPreferences prefs;

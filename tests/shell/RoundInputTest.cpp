@@ -110,7 +110,7 @@ TEST(RoundInputTest, CommandsByTheirKeysAndByPlace) {
     Qt::KeyboardModifiers modifiers;
     InputCommand expected;
   };
-  const std::array<Case, 7> cases{{
+  const std::array<Case, 9> cases{{
       {"P", Qt::Key_P, kCodeOfP, Qt::NoModifier, InputCommand::Pause},
       {"Russian З at P's place", 0x417, kCodeOfP, Qt::NoModifier, InputCommand::Pause},
       {"Greek ς at Q's place with Ctrl", 0x3A3, kCodeOfQ, Qt::ControlModifier, InputCommand::Quit},
@@ -118,6 +118,10 @@ TEST(RoundInputTest, CommandsByTheirKeysAndByPlace) {
        InputCommand::Preferences},
       {"AZERTY's A at Q's place with Ctrl is no quit", Qt::Key_A, kCodeOfQ, Qt::ControlModifier,
        InputCommand::None},
+      {"Greek ; at Q's place with Ctrl", Qt::Key_Semicolon, kCodeOfQ, Qt::ControlModifier,
+       InputCommand::Quit},
+      {"Hebrew / at Q's place alone is no key of a command", Qt::Key_Slash, kCodeOfQ,
+       Qt::NoModifier, InputCommand::None},
       {"Shift+F1", Qt::Key_F1, 67, Qt::ShiftModifier, InputCommand::About},
       {"an arrow", Qt::Key_Left, kCodeOfLeft, Qt::NoModifier, InputCommand::None},
   }};

@@ -452,22 +452,23 @@ TEST(SettingsFileTest, NothingIsWrittenWhenNothingChanged) {
   const kv::test::TempFolder temp;
   const std::string path = SettingsFileIn(temp.Path());
   ASSERT_EQ(kv::WriteSettings(ToQString(path), SomeChange()).toStdString(), "");
-  struct stat before {};
-  ASSERT_EQ(stat(path.c_str(), &before), 0);
-  const std::string bytes = kv::test::ReadWhole(path);
-
   SettingsStore store(ToQString(path));
+  // A note the game never writes: any write of the file takes it away.
+  const std::string noted = kv::test::ReadWhole(path) + "; the player's own note\n";
+  kv::test::WriteWhole(path, noted);
+
   int announced = 0;
   QObject::connect(&store, &SettingsStore::Changed, [&announced] { ++announced; });
   store.Change(store.Current());
   store.Change(SomeChange());
   EXPECT_EQ(announced, 2);
+  EXPECT_EQ(kv::test::ReadWhole(path), noted);
+  Settings louder = SomeChange();
+  louder.bellVolume = 56;
+  store.Change(louder);
+  EXPECT_EQ(announced, 3);
+  EXPECT_EQ(kv::test::ReadWhole(path).find("note"), std::string::npos);
   EXPECT_EQ(Said(store.TakeProblem()), "(nothing)");
-  // A replace would have put a new file, of a new inode, in its place.
-  struct stat after {};
-  ASSERT_EQ(stat(path.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(kv::test::ReadWhole(path), bytes);
 }
 
 TEST(SettingsFileTest, AnUnchangedDefaultRunLeavesNoFileBehind) {

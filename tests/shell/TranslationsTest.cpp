@@ -2,12 +2,13 @@
 // The game's texts in its six languages: which one the player's preferred
 // languages choose, the codes and names a list of them shows, nothing left in
 // Japanese when a translation is in, each translated help giving the same
-// rules paragraph for paragraph, and every label and the pause's texts
-// showing whole in every language.
+// rules paragraph for paragraph, and every label of the windows, Preferences
+// included, and the pause's texts showing whole in every language.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -25,6 +26,9 @@
 #include "shell/AboutWindow.h"
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
+#include "shell/KeyBindings.h"
+#include "shell/PreferencesWindow.h"
+#include "shell/SettingsFile.h"
 #include "shell/TitleScreen.h"
 #include "shell/Translations.h"
 #include "tests/TempFolder.h"
@@ -144,7 +148,7 @@ bool HasJapanese(const QString& text) {
   return text.contains(kJapanese);
 }
 
-// The four windows, made while the translation for language is in.
+// The five windows, made while the translation for language is in.
 class Windows {
  public:
   explicit Windows(Language language) : translations_(language) {
@@ -153,10 +157,11 @@ class Windows {
     title_ = std::make_unique<kv::TitleScreen>();
     help_ = std::make_unique<kv::HelpWindow>();
     about_ = std::make_unique<kv::AboutWindow>();
+    preferences_ = std::make_unique<kv::PreferencesWindow>(nullptr, settings_, keyLabels_);
   }
 
   std::vector<QWidget*> All() const {
-    return {game_.get(), title_.get(), help_.get(), about_.get()};
+    return {game_.get(), title_.get(), help_.get(), about_.get(), preferences_.get()};
   }
   const QWidget& Game() const { return *game_; }
   const QWidget& About() const { return *about_; }
@@ -169,6 +174,10 @@ class Windows {
   std::unique_ptr<kv::TitleScreen> title_;
   std::unique_ptr<kv::HelpWindow> help_;
   std::unique_ptr<kv::AboutWindow> about_;
+  // The defaults, which nothing writes.
+  kv::SettingsStore settings_{QString()};
+  kv::KeyLabels keyLabels_;
+  std::unique_ptr<kv::PreferencesWindow> preferences_;
 };
 
 // Every text of window a player can read, named by where it stands.
@@ -182,11 +191,15 @@ std::vector<std::pair<QString, QString>> TextsOf(QWidget& window) {
       texts.emplace_back(place, button->text());
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
       texts.emplace_back(place, box->toPlainText());
+    // A list shows its chosen entry; the other entries are languages' own
+    // names, the same in every language.
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+      texts.emplace_back(place, list->currentText());
   }
   return texts;
 }
 
-// Every text of the four windows made in language.
+// Every text of the five windows made in language.
 std::vector<std::pair<QString, QString>> AllTexts(Language language) {
   const Windows windows(language);
   std::vector<std::pair<QString, QString>> texts;
@@ -217,8 +230,10 @@ TEST_P(TranslationTest, EveryJapaneseTextHasItsTranslation) {
       EXPECT_EQ(translation[i].second, original[i].second);
     }
   }
-  // Slogans, hints, the help text, the About caption and its licence line.
-  EXPECT_EQ(translated, 10);
+  // Slogans, hints, the help text, the About caption and its licence line;
+  // Preferences' bar title and command, its thirteen rows, its options and
+  // their names, and the note under the list of languages.
+  EXPECT_EQ(translated, 31);
 }
 
 TEST_P(TranslationTest, TheAboutCaptionShowsWhichTranslationIsIn) {

@@ -142,6 +142,12 @@ bool Sway::KeysReleasedAs(const QString& releasedAs, const QStringList& keys) co
               .isNull();
 }
 
+bool Sway::KeysOnLayouts(const QString& layouts, const QStringList& keys) const {
+  return !Run(QStringLiteral(KV_VIRTUAL_KEYBOARD_PROGRAM),
+              QStringList{QStringLiteral("--layout"), layouts} + keys)
+              .isNull();
+}
+
 namespace {
 
 // wtype's arguments for a chord ("ctrl+n"): the modifiers held around the

@@ -81,6 +81,11 @@ class Sway final : public DisplayServer {
   // The same, with a keymap that names each key releasedAs handed over
   // between its press and its release, and the US one again after it.
   bool KeysReleasedAs(const QString& releasedAs, const QStringList& keys) const;
+  // The same keys in one burst on the XKB layouts named ("ru", "ru,us"; the
+  // first one active), whose keymap is handed over instead of the US one.
+  // Each key is the one at its name's place on a US keyboard, modifiers
+  // included ("ctrl+q"), whatever the layouts call it.
+  bool KeysOnLayouts(const QString& layouts, const QStringList& keys) const;
   // Ends the compositor with signal, as a crash or a logout would, and waits
   // until it has gone.
   bool EndCompositor(int signal);

@@ -4,19 +4,27 @@
 //
 //   kv-virtual-keyboard KEY...
 //   kv-virtual-keyboard --released-as NAME KEY...
+//   kv-virtual-keyboard --layout LAYOUTS KEY...
 //
-// KEY is a key's name as XKB writes it (F2, Left, Return). The keyboard has
-// one keymap, the default US one, handed over once and taken by the focused
-// client before the first key; then every key is pressed and released in
-// order, all sent at once, so that a game ticking every 20 ms sees them
-// between two of its ticks. wtype cannot do that: it hands over a new keymap
-// with keys it has not sent before, which the client compiles in the middle
-// of the burst.
+// KEY is a key's name as XKB writes it on a US keyboard (F2, Left, Return,
+// comma), after any modifiers held around it (ctrl+q, shift+F1, alt+F4). The
+// keyboard has one keymap, the default US one, handed over once and taken by
+// the focused client before the first key; then every key is pressed and
+// released in order, all sent at once, so that a game ticking every 20 ms
+// sees them between two of its ticks. wtype cannot do that: it hands over a
+// new keymap with keys it has not sent before, which the client compiles in
+// the middle of the burst.
 //
 // With --released-as, a keymap that names the key NAME is handed over
 // between each key's press and its release, and the US one again after the
 // release: what a second keyboard, a switched layout or wtype's keymaps do to
 // a key that is down, one key at a time.
+//
+// With --layout, the keymap handed over is that of the XKB layouts named
+// ("ru", or "ru,us" for Russian with US beside it), the first one active,
+// and each KEY is the key at that name's place on a US keyboard: under "ru",
+// ctrl+q holds Ctrl and presses the key the Russian layout calls Й. So a
+// test types on the same physical keys whatever the layout calls them.
 //
 // Exits with 0 once the compositor has taken every key, 1 when it could not
 // connect or lacks the protocol, 2 on wrong arguments.
@@ -27,6 +35,8 @@
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +44,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -81,12 +92,16 @@ struct KeymapFree {
 };
 using Keymap = std::unique_ptr<xkb_keymap, KeymapFree>;
 
-Keymap DefaultKeymap() {
+// The keymap of the XKB layouts named, comma-separated, on a PC keyboard;
+// null when one of them is no layout.
+Keymap LayoutKeymap(const char* layouts) {
   const std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
   if (!context) return nullptr;
-  const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+  const xkb_rule_names names{"evdev", "pc105", layouts, "", ""};
   return Keymap(xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
+
+Keymap DefaultKeymap() { return LayoutKeymap("us"); }
 
 // The default keymap's components, with the key of the given XKB code
 // carrying the keysym named instead of its own.
@@ -136,60 +151,127 @@ bool SendKeymap(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap) {
   return written;
 }
 
-// What the command line asks for: the keys' kernel codes, and the name their
-// releases get, if any.
-struct Request {
-  std::vector<std::uint32_t> codes;
-  const char* releasedAs = nullptr;
+// The modifiers a KEY may hold, by the name before its "+": the key held (the
+// left one) and XKB's name of the modifier it sets.
+struct Modifier {
+  std::string_view name;
+  const char* key;
+  const char* modifier;
+};
+constexpr std::array<Modifier, 3> kModifiers{{{"ctrl", "Control_L", XKB_MOD_NAME_CTRL},
+                                              {"shift", "Shift_L", XKB_MOD_NAME_SHIFT},
+                                              {"alt", "Alt_L", XKB_MOD_NAME_ALT}}};
+
+// One KEY of the command line: the kernel codes of the modifiers held around
+// it, in the order they are pressed, what they set in the keymap handed over,
+// and the key's own code (0 when a name is no key's).
+struct Chord {
+  std::vector<std::uint32_t> held;
+  xkb_mod_mask_t heldMask = 0;
+  std::uint32_t code = 0;
 };
 
-// Exits with 2, saying why, on wrong arguments.
-Request ReadArguments(int argc, char** argv, xkb_keymap* keymap) {
+// The mask of the named modifier in the keymap, or 0.
+xkb_mod_mask_t ModifierMask(xkb_keymap* keymap, const char* modifier) {
+  const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap, modifier);
+  return index < 32 ? xkb_mod_mask_t{1} << index : 0;
+}
+
+// The chord a KEY names ("ctrl+q"), its keys found by their names on a US
+// keyboard (places), its modifiers' mask in the keymap handed over.
+Chord ReadChord(const std::string& text, xkb_keymap* places, xkb_keymap* keymap) {
+  Chord chord;
+  std::size_t start = 0;
+  for (std::size_t plus = text.find('+'); plus != std::string::npos; plus = text.find('+', start)) {
+    const std::string_view name = std::string_view(text).substr(start, plus - start);
+    const auto* modifier = std::find_if(kModifiers.begin(), kModifiers.end(),
+                                        [&](const Modifier& known) { return known.name == name; });
+    if (modifier == kModifiers.end()) return {};
+    chord.held.push_back(KernelCode(places, modifier->key));
+    const xkb_mod_mask_t mask = ModifierMask(keymap, modifier->modifier);
+    if (chord.held.back() == 0 || mask == 0) return {};
+    chord.heldMask |= mask;
+    start = plus + 1;
+  }
+  chord.code = KernelCode(places, text.substr(start).c_str());
+  return chord;
+}
+
+// What the command line asks for: the keys, and the name their releases
+// get or the layouts they are typed on, if any.
+struct Request {
+  std::vector<Chord> chords;
+  const char* releasedAs = nullptr;
+  const char* layouts = nullptr;
+  int firstKey = 1;
+};
+
+// The option before the keys; exits with 2, saying why, on wrong arguments.
+Request ReadOptions(int argc, char** argv) {
   Request request;
-  int first = 1;
   if (argc > 2 && std::strcmp(argv[1], "--released-as") == 0) {
     request.releasedAs = argv[2];
-    first = 3;
+    request.firstKey = 3;
+  } else if (argc > 2 && std::strcmp(argv[1], "--layout") == 0) {
+    request.layouts = argv[2];
+    request.firstKey = 3;
   }
-  if (first >= argc) {
-    std::fputs("usage: kv-virtual-keyboard [--released-as NAME] KEY...\n", stderr);
+  if (request.firstKey >= argc) {
+    std::fputs("usage: kv-virtual-keyboard [--released-as NAME | --layout LAYOUTS] KEY...\n",
+               stderr);
     std::exit(2);
-  }
-  for (int i = first; i < argc; ++i) {
-    request.codes.push_back(KernelCode(keymap, argv[i]));
-    if (request.codes.back() == 0) {
-      std::fprintf(stderr, "kv-virtual-keyboard: no key named '%s'\n", argv[i]);
-      std::exit(2);
-    }
   }
   return request;
 }
 
-// Presses and releases every key; with a name for the releases, each
-// release comes under a keymap that gives its key that name.
-bool SendKeys(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap, const Request& request) {
-  const std::uint32_t time = NowMs();
-  for (const std::uint32_t code : request.codes) {
-    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-    if (request.releasedAs != nullptr) {
-      const Keymap renaming = RenamingKeymap(keymap, code, request.releasedAs);
-      if (!renaming || !SendKeymap(keyboard, renaming.get())) return false;
+// The keys after the option; exits with 2, saying why, on a name that is no
+// key's.
+void ReadKeys(int argc, char** argv, xkb_keymap* places, xkb_keymap* keymap, Request& request) {
+  for (int i = request.firstKey; i < argc; ++i) {
+    request.chords.push_back(ReadChord(argv[i], places, keymap));
+    if (request.chords.back().code == 0) {
+      std::fprintf(stderr, "kv-virtual-keyboard: no key named '%s'\n", argv[i]);
+      std::exit(2);
     }
-    zwp_virtual_keyboard_v1_key(keyboard, time, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-    if (request.releasedAs != nullptr && !SendKeymap(keyboard, keymap)) return false;
   }
+}
+
+void SendKey(zwp_virtual_keyboard_v1* keyboard, std::uint32_t time, std::uint32_t code,
+             wl_keyboard_key_state state) {
+  zwp_virtual_keyboard_v1_key(keyboard, time, code, state);
+}
+
+// The compositor takes the modifiers from what it is told, not from the
+// keys; the first layout stays the active one.
+void SendModifiers(zwp_virtual_keyboard_v1* keyboard, xkb_mod_mask_t held) {
+  zwp_virtual_keyboard_v1_modifiers(keyboard, held, 0, 0, 0);
+}
+
+// Presses the chord's modifiers and its key and releases them the other way
+// round; with a name for the releases, the key's release comes under a
+// keymap that gives it that name.
+bool SendChord(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap, const Request& request,
+               const Chord& chord, std::uint32_t time) {
+  for (const std::uint32_t held : chord.held)
+    SendKey(keyboard, time, held, WL_KEYBOARD_KEY_STATE_PRESSED);
+  if (chord.heldMask != 0) SendModifiers(keyboard, chord.heldMask);
+  SendKey(keyboard, time, chord.code, WL_KEYBOARD_KEY_STATE_PRESSED);
+  if (request.releasedAs != nullptr) {
+    const Keymap renaming = RenamingKeymap(keymap, chord.code, request.releasedAs);
+    if (!renaming || !SendKeymap(keyboard, renaming.get())) return false;
+  }
+  SendKey(keyboard, time, chord.code, WL_KEYBOARD_KEY_STATE_RELEASED);
+  if (request.releasedAs != nullptr && !SendKeymap(keyboard, keymap)) return false;
+  for (auto held = chord.held.rbegin(); held != chord.held.rend(); ++held) {
+    SendKey(keyboard, time, *held, WL_KEYBOARD_KEY_STATE_RELEASED);
+  }
+  if (chord.heldMask != 0) SendModifiers(keyboard, 0);
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Keymap keymap = DefaultKeymap();
-  if (!keymap) {
-    std::fputs("kv-virtual-keyboard: no keymap\n", stderr);
-    return 1;
-  }
-  const Request request = ReadArguments(argc, argv, keymap.get());
+// Hands the keymap over on a keyboard of its own and sends every key; 0 once
+// the compositor has taken them all.
+int Type(xkb_keymap* keymap, const Request& request) {
   const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
       wl_display_connect(nullptr), &wl_display_disconnect);
   if (!display) {
@@ -206,18 +288,41 @@ int main(int argc, char** argv) {
   }
   zwp_virtual_keyboard_v1* keyboard =
       zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.manager, globals.seat);
-  if (!SendKeymap(keyboard, keymap.get())) return 1;
+  if (!SendKeymap(keyboard, keymap)) return 1;
   // No modifier held: this makes the compositor take this keyboard as the
   // seat's, and hand its keymap to the focused client, before any key.
-  zwp_virtual_keyboard_v1_modifiers(keyboard, 0, 0, 0, 0);
+  SendModifiers(keyboard, 0);
   wl_display_roundtrip(display.get());
   std::this_thread::sleep_for(kKeymapSettles);
 
-  const bool taken =
-      SendKeys(keyboard, keymap.get(), request) && wl_display_roundtrip(display.get()) >= 0;
+  const std::uint32_t time = NowMs();
+  bool taken = true;
+  for (const Chord& chord : request.chords) {
+    taken = taken && SendChord(keyboard, keymap, request, chord, time);
+  }
+  taken = taken && wl_display_roundtrip(display.get()) >= 0;
   zwp_virtual_keyboard_v1_destroy(keyboard);
   zwp_virtual_keyboard_manager_v1_destroy(globals.manager);
   wl_seat_destroy(globals.seat);
   wl_registry_destroy(registry);
   return taken && wl_display_roundtrip(display.get()) >= 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Request request = ReadOptions(argc, argv);
+  const Keymap places = DefaultKeymap();
+  if (!places) {
+    std::fputs("kv-virtual-keyboard: no keymap\n", stderr);
+    return 1;
+  }
+  const Keymap layouts = request.layouts == nullptr ? nullptr : LayoutKeymap(request.layouts);
+  if (request.layouts != nullptr && !layouts) {
+    std::fprintf(stderr, "kv-virtual-keyboard: no keymap of the layouts '%s'\n", request.layouts);
+    return 2;
+  }
+  xkb_keymap* keymap = layouts ? layouts.get() : places.get();
+  ReadKeys(argc, argv, places.get(), keymap, request);
+  return Type(keymap, request);
 }

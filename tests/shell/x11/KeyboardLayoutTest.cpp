@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys on the keyboard layouts players type on, on a real X
 // server: the layout set by setxkbmap, the first one active, and every key
-// sent by its keycode, as the keyboard sends it (xdotool with a number sends
-// that keycode, whatever the layout names it). With a Latin layout beside
+// sent by its keycode, as the keyboard sends it (xdotool with a number of two
+// digits or more sends that keycode, whatever the layout names it). With a Latin layout beside
 // the active one the commands are found as the desktop's shortcuts find
 // them; with a non-Latin one alone, by the keys' places. No command reaches
 // the rules, and a direction the player moved to another key steers from
@@ -34,7 +34,9 @@ using kv::test::ReadText;
 
 // The keycodes of a PC keyboard's keys, by what a US layout prints on them.
 const QString kReturn = QStringLiteral("36");
-const QString kEscape = QStringLiteral("9");
+// Escape by its name: xdotool takes a lone digit for the digit's key, and
+// Escape lies at the same place on every layout.
+const QString kEscape = QStringLiteral("Escape");
 const QString kUp = QStringLiteral("111");
 const QString kKeyP = QStringLiteral("33");
 const QString kCtrlN = QStringLiteral("ctrl+57");
