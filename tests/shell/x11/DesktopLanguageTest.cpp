@@ -4,7 +4,8 @@
 // the texts shown are those of the first language in that list the game
 // speaks, whatever the locale. Which entry of the list decides is
 // TranslationsTest's table; here the About window's caption shows which texts
-// the started program took.
+// the started program took. A language chosen in Preferences goes before the
+// desktop's.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/Settings.h"
+#include "shell/SettingsFile.h"
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/x11/XServer.h"
 
@@ -26,6 +29,8 @@ struct Desktop {
   const char* name;
   std::vector<std::pair<const char*, const char*>> variables;
   const char* aboutCaption;
+  // The language chosen in Preferences, if any.
+  const char* chosen = "";
   friend void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 };
 
@@ -48,6 +53,10 @@ TEST_P(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
     environment.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
   }
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  kv::Settings settings;
+  settings.language = QString::fromLatin1(desktop.chosen);
+  ASSERT_EQ(kv::WriteSettings(game.Path(QStringLiteral("config/kervandal/kervandal.conf")), settings),
+            QString());
   ASSERT_TRUE(game.Start({}, environment));
   const std::optional<ShownWindow> gameWindow = server.LeaveTitleScreen();
   ASSERT_TRUE(gameWindow.has_value()) << "GAME did not close the title screen";
@@ -82,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // next language.
                       Desktop{"PortugueseThenRussianOnAnEnglishDesktop",
                               {{"LANGUAGE", "pt:ru"}, {"LANG", "en_US.UTF-8"}},
-                              kRussian}),
+                              kRussian},
+                      Desktop{"FrenchChosenOnAJapaneseDesktop",
+                              {{"LANGUAGE", "ja"}, {"LANG", "ja_JP.UTF-8"}},
+                              kFrench,
+                              "fr"}),
     [](const ::testing::TestParamInfo<Desktop>& named) { return std::string(named.param.name); });
 
 }  // namespace
