@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -237,6 +238,15 @@ void CentreOnScreen(QWidget& window) {
   if (window.windowHandle() != nullptr && !KnownFrame(*window.windowHandle()).has_value()) {
     new FrameWatch(window);
   }
+}
+
+void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
+  dialog.winId();
+  QWindow* window = dialog.windowHandle();
+  QWindow* previous = window->transientParent();
+  window->setTransientParent(owner.windowHandle());
+  const auto restore = qScopeGuard([window, previous] { window->setTransientParent(previous); });
+  dialog.exec();
 }
 
 }  // namespace kv

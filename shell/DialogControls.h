@@ -6,6 +6,7 @@
 // pixel for pixel to its control.
 
 #include <QColor>
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -87,6 +88,10 @@ Control* Named(Control* control, const char* originalName) {
 // none) show a maximise button whatever the window's flags say; pressing it
 // then leaves the window as it was.
 void RefuseMaximising(QWidget& window);
+
+// Shows dialog modally with owner as its transient parent, so that the window
+// manager puts it in front of owner even though owner stays on top.
+void ExecInFrontOf(QDialog& dialog, QWidget& owner);
 
 // Moves a top-level window, at its first showing, to the middle of its
 // screen's free area, frame included where a window manager draws one; the

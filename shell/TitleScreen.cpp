@@ -3,9 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPalette>
-#include <QScopeGuard>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -48,17 +46,6 @@ void StyleCommand(kv::DialogLabel& label, const QString& hint) {
 // downwards, keeping its place and width, until the whole text shows.
 void ShowWholeText(kv::DialogLabel& label) {
   label.resize(label.width(), std::max(label.height(), label.WholeTextHeight()));
-}
-
-// Shows dialog modally with owner as its transient parent, so that the window
-// manager puts it in front of owner even though owner stays on top.
-void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
-  dialog.winId();
-  QWindow* window = dialog.windowHandle();
-  QWindow* previous = window->transientParent();
-  window->setTransientParent(owner.windowHandle());
-  const auto restore = qScopeGuard([window, previous] { window->setTransientParent(previous); });
-  dialog.exec();
 }
 
 }  // namespace
@@ -137,7 +124,7 @@ void TitleScreen::OnGameClicked() {
 
 void TitleScreen::OnHelpClicked() {
   kv::Guarded([this] {
-    if (helpWindow_ != nullptr) ExecInFrontOf(*helpWindow_, *this);
+    if (helpWindow_ != nullptr) kv::ExecInFrontOf(*helpWindow_, *this);
   });
 }
 

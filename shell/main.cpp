@@ -139,6 +139,7 @@ struct SecondaryWindowSet {
     // Handed over once all exist; nothing opens them before the event loop
     // turns.
     titleScreen->SetHelpWindow(helpWindow.get());
+    helpWindow->SetPreferencesWindow(preferencesWindow.get());
     gameWindow.SetSecondaryWindows(
         {titleScreen.get(), helpWindow.get(), aboutWindow.get(), preferencesWindow.get()});
   }

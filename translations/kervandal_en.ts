@@ -87,6 +87,17 @@
     </message>
 </context>
 <context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>キーや音などの設定を開きます</source>
+        <translation>Opens the preferences: keys, sound and more</translation>
+    </message>
+</context>
+<context>
     <name>kv::PauseOverlay</name>
     <message>
         <source>一時停止中</source>

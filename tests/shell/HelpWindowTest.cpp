@@ -13,6 +13,7 @@
 #include <QTest>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "shell/AboutWindow.h"
 #include "shell/GameWindow.h"
@@ -132,6 +133,37 @@ TEST_F(HelpWindowTest, OkTheCloseBoxAndEscapeCloseIt) {
     EXPECT_TRUE(help_.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &help_);
   });
+  EXPECT_FALSE(watchdog_.Fired());
+}
+
+// Preferences opens in front of help from its label, from Ctrl+, and from a
+// pad's Back; help stays open behind it. Without Preferences there is no
+// label to click.
+TEST_F(HelpWindowTest, PreferencesOpenInFrontFromTheLabelTheKeyAndThePad) {
+  QWidget* label = FindControl<QWidget>(help_, "PreferencesLabel");
+  EXPECT_TRUE(label->isHidden());
+  kv::HelpWindow preferences;
+  help_.SetPreferencesWindow(&preferences);
+  EXPECT_FALSE(label->isHidden());
+  EXPECT_EQ(label->geometry(), QRect(226, 243, 114, 22));
+  const std::array<std::pair<const char*, std::function<void()>>, 3> openings{{
+      {"the label", [&] { QTest::mouseClick(label, Qt::LeftButton); }},
+      {"Ctrl+,", [&] { QTest::keyClick(&help_, Qt::Key_Comma, Qt::ControlModifier); }},
+      {"Back", [&] { help_.OnCommand({kv::InputCommand::Preferences}); }},
+  }};
+  for (const auto& [name, open] : openings) {
+    SCOPED_TRACE(name);
+    bool inFront = false;
+    kv::test::WhenModal(
+        [&](QDialog& dialog) {
+          inFront = help_.isVisible();
+          dialog.close();
+          WhenIdle([&] { help_.close(); });
+        },
+        &preferences);
+    RunModal(help_, open);
+    EXPECT_TRUE(inFront);
+  }
   EXPECT_FALSE(watchdog_.Fired());
 }
 

@@ -29,9 +29,14 @@ using kv::test::GameCopy;
 using kv::test::kGameWaitLimitMs;
 using kv::test::ReadText;
 
+// A layout, and the code the rules hear for the release of N in Ctrl+N: N
+// itself where a Latin layout beside the active one names the key with Ctrl
+// held, as the desktop's shortcuts find it, and any key (255) where the
+// layout alone names it Т.
 struct Layout {
   const char* name;
   const char* layouts;
+  const char* nReleased;
   friend void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 };
 
@@ -90,19 +95,19 @@ TEST_P(KeyboardLayoutUnderSwayTest, WindowKeysWorkAndNeverReachTheRules) {
   EXPECT_EQ(game.Process().exitCode(), 0);
 
   // The rules heard the Up release, and the releases of Ctrl+N, which every
-  // new round's tank hears at the near bank (N is any key where the layout
-  // names it otherwise); none of the commands' keys.
+  // new round's tank hears at the near bank; none of the commands' keys.
   QStringList keys = RecordedKeys(ReadText(path));
-  for (const char* heard : {"38", "17"}) EXPECT_TRUE(keys.removeOne(QString::fromLatin1(heard)));
-  EXPECT_TRUE(keys.removeOne(QStringLiteral("78")) || keys.removeOne(QStringLiteral("255")));
+  for (const char* heard : {"38", "17", GetParam().nReleased}) {
+    EXPECT_TRUE(keys.removeOne(QString::fromLatin1(heard))) << heard;
+  }
   EXPECT_TRUE(keys.isEmpty()) << keys.join(' ').toStdString();
   kv::test::ExpectRecordingChecksOut(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardLayoutUnderSwayTest,
-                         ::testing::Values(Layout{"RussianAlone", "ru"},
-                                           Layout{"RussianBesideUs", "ru,us"},
-                                           Layout{"GreekBesideUs", "gr,us"}),
+                         ::testing::Values(Layout{"RussianAlone", "ru", "255"},
+                                           Layout{"RussianBesideUs", "ru,us", "78"},
+                                           Layout{"GreekBesideUs", "gr,us", "78"}),
                          [](const ::testing::TestParamInfo<Layout>& named) {
                            return std::string(named.param.name);
                          });
