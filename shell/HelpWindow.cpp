@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(QWidget* parent)
       titleLabel_(Named(new kv::DialogLabel(this, QStringLiteral("Kervandal"), Qt::AlignHCenter),
                         "Label4")),
       preferencesButton_(
-          Named(new kv::DialogLabel(this, tr("設定"), Qt::AlignHCenter), "PreferencesLabel")) {
+          Named(new kv::DialogLabel(this, tr("設定"), Qt::AlignCenter), "PreferencesLabel")) {
   setObjectName(QStringLiteral("HelpDlg"));
   helpText_->setGeometry(8, 8, 410, 221);
   helpText_->setFrameStyle(QFrame::NoFrame);
@@ -48,7 +48,7 @@ HelpWindow::HelpWindow(QWidget* parent)
   titleLabel_->setFont(kv::GameFont(-24, kv::Weight::Bold, kv::Slant::Italic));
 
   // Between the title and OK, in OK's colour and a smaller face.
-  preferencesButton_->setGeometry(226, 243, 114, 22);
+  preferencesButton_->setGeometry(226, 240, 114, 26);
   preferencesButton_->SetTextColour(kTeal);
   preferencesButton_->setFont(kv::GameFont(-14, kv::Weight::Bold, kv::Slant::Italic));
   preferencesButton_->setToolTip(tr("キーや音などの設定を開きます"));

@@ -82,8 +82,19 @@
         <translation>Der Highscore wird gespeichert, sobald du ein Level schaffst. Er bleibt erhalten, auch wenn deine Punkte im nächsten Level sinken oder das Spiel endet.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
-        <translation>Tasten: P oder Pause hält das Spiel an, ein erneuter Druck setzt es fort. Das Spiel hält auch an, wenn du zu einem anderen Programm wechselst oder das Fenster minimierst. Auf dem Gamepad hält Start während eines Spiels an und setzt es fort, sonst wirkt es wie START. Um mitten im Spiel neu anzufangen, drücke Strg+N oder F2. F1 öffnet diese Hilfe, Umschalt+F1 das Fenster »Über Kervandal«, Esc schließt dieses Fenster. Strg+Q beendet das Spiel.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
+        <translation>Tasten: P oder Pause hält das Spiel an, ein erneuter Druck setzt es fort. Das Spiel hält auch an, wenn du zu einem anderen Programm wechselst oder das Fenster minimierst (das lässt sich in den Einstellungen ändern). Auf dem Gamepad hält Start während eines Spiels an und setzt es fort, sonst wirkt es wie START. Um mitten im Spiel neu anzufangen, drücke Strg+N oder F2. F1 öffnet diese Hilfe, Umschalt+F1 das Fenster »Über Kervandal«, Esc schließt dieses Fenster. M schaltet den Signalton stumm, ein erneuter Druck schaltet ihn wieder ein. Strg+, oder Back auf dem Gamepad öffnet die Einstellungen, in denen du die Tasten zum Steuern des Panzers und alle anderen Tasten wählen kannst. Strg+Q beendet das Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>キーや音などの設定を開きます</source>
+        <translation>Einstellungen für Tasten, Ton und mehr öffnen</translation>
     </message>
 </context>
 <context>
@@ -95,6 +106,121 @@
     <message>
         <source>P キーかパッドの Start で再開</source>
         <translation>Weiter mit P oder Start auf dem Gamepad</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PreferencesWindow</name>
+    <message>
+        <source>← 左</source>
+        <translation>← Links</translation>
+    </message>
+    <message>
+        <source>↑ 上</source>
+        <translation>↑ Hoch</translation>
+    </message>
+    <message>
+        <source>→ 右</source>
+        <translation>→ Rechts</translation>
+    </message>
+    <message>
+        <source>↓ 下</source>
+        <translation>↓ Runter</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>START（新しいゲーム）</source>
+        <translation>START (neues Spiel)</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Über Kervandal</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>ベルのオン・オフ</source>
+        <translation>Signalton an/aus</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>ベルを鳴らす</source>
+        <translation>Signalton abspielen</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムに切り替えたら一時停止する</source>
+        <translation>Pause beim Wechsel zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>言語は次にゲームを起動したときに切り替わります</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start des Spiels.</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+こちらに移しますか？</source>
+        <translation>»%1« gehört schon zu »%2«.
+Hierher verschieben?</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+「%2」には代わりに「%3」を割り当てますか？</source>
+        <translation>»%1« gehört schon zu »%2«.
+Soll »%2« dafür »%3« bekommen?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>「%1」にはキーが少なくとも1つ必要です</source>
+        <translation>»%1« braucht mindestens eine Taste.</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,19 @@
         <translation>La puntuación máxima se guarda al superar una fase, así que se conserva aunque tu puntuación baje en la fase siguiente o se acabe la partida.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
-        <translation>Teclas: P o Pausa pone el juego en pausa y, al pulsarla otra vez, lo reanuda. El juego también se pausa si cambias a otro programa o lo minimizas. En un mando, Start pausa y reanuda durante una partida, y fuera de ella hace de START. Para empezar de nuevo en mitad de una partida, pulsa Ctrl+N o F2. F1 abre esta ayuda; Mayús+F1, la ventana «Acerca de»; Esc cierra esta ventana. Ctrl+Q sale del juego.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
+        <translation>Teclas: P o Pausa pone el juego en pausa y, al pulsarla otra vez, lo reanuda. El juego también se pausa si cambias a otro programa o lo minimizas (puedes cambiarlo en las preferencias). En un mando, Start pausa y reanuda durante una partida, y fuera de ella hace de START. Para empezar de nuevo en mitad de una partida, pulsa Ctrl+N o F2. F1 abre esta ayuda; Mayús+F1, la ventana «Acerca de»; Esc cierra esta ventana. M silencia el pitido y, al pulsarla otra vez, vuelve a activarlo. Ctrl+, o Back en el mando abre las preferencias, donde puedes elegir las teclas que mueven el tanque y todas las demás. Ctrl+Q sale del juego.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>キーや音などの設定を開きます</source>
+        <translation>Abrir las preferencias (teclas, sonido, etc.)</translation>
     </message>
 </context>
 <context>
@@ -95,6 +106,121 @@
     <message>
         <source>P キーかパッドの Start で再開</source>
         <translation>Pulsa P o Start en el mando para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PreferencesWindow</name>
+    <message>
+        <source>← 左</source>
+        <translation>← Izquierda</translation>
+    </message>
+    <message>
+        <source>↑ 上</source>
+        <translation>↑ Arriba</translation>
+    </message>
+    <message>
+        <source>→ 右</source>
+        <translation>→ Derecha</translation>
+    </message>
+    <message>
+        <source>↓ 下</source>
+        <translation>↓ Abajo</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>START（新しいゲーム）</source>
+        <translation>START (nueva partida)</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Acerca de Kervandal</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>ベルのオン・オフ</source>
+        <translation>Activar/silenciar pitido</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Restaurar valores iniciales</translation>
+    </message>
+    <message>
+        <source>ベルを鳴らす</source>
+        <translation>Emitir un pitido</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムに切り替えたら一時停止する</source>
+        <translation>Pausar al cambiar a otro programa</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>言語は次にゲームを起動したときに切り替わります</source>
+        <translation>El nuevo idioma se aplicará la próxima vez que inicies el juego.</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Pulsa una tecla</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+こちらに移しますか？</source>
+        <translation>«%1» ya es la tecla de «%2».
+¿Quieres moverla aquí?</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+「%2」には代わりに「%3」を割り当てますか？</source>
+        <translation>«%1» ya es la tecla de «%2».
+¿Quieres dar «%3» a «%2» a cambio?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>「%1」にはキーが少なくとも1つ必要です</source>
+        <translation>«%1» necesita al menos una tecla.</translation>
     </message>
 </context>
 <context>

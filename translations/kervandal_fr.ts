@@ -82,8 +82,19 @@
         <translation>Le meilleur score est enregistré quand vous terminez un niveau&#xa0;: il reste acquis même si votre score baisse au niveau suivant ou si la partie se termine.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
-        <translation>Touches&#xa0;: P ou Pause met le jeu en pause, une nouvelle pression le relance. Le jeu se met aussi en pause quand vous passez à un autre programme ou réduisez sa fenêtre. Sur une manette, Start met en pause et relance pendant une partie, et sert de START sinon. Pour recommencer en cours de partie, appuyez sur Ctrl+N ou F2. F1 ouvre cette aide, Maj+F1 la fenêtre «&#xa0;À propos&#xa0;», Échap ferme cette fenêtre. Ctrl+Q quitte le jeu.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
+        <translation>Touches&#xa0;: P ou Pause met le jeu en pause, une nouvelle pression le relance. Le jeu se met aussi en pause quand vous passez à un autre programme ou réduisez sa fenêtre (les préférences permettent de changer cela). Sur une manette, Start met en pause et relance pendant une partie, et sert de START sinon. Pour recommencer en cours de partie, appuyez sur Ctrl+N ou F2. F1 ouvre cette aide, Maj+F1 la fenêtre «&#xa0;À propos&#xa0;», Échap ferme cette fenêtre. M coupe le bip, une nouvelle pression le rétablit. Ctrl+, ou Back sur la manette ouvre les préférences, où vous pouvez choisir les touches qui dirigent le char et toutes les autres. Ctrl+Q quitte le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>キーや音などの設定を開きます</source>
+        <translation>Ouvrir les préférences (touches, son, etc.)</translation>
     </message>
 </context>
 <context>
@@ -95,6 +106,121 @@
     <message>
         <source>P キーかパッドの Start で再開</source>
         <translation>Appuyez sur P ou sur Start de la manette pour reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PreferencesWindow</name>
+    <message>
+        <source>← 左</source>
+        <translation>← Gauche</translation>
+    </message>
+    <message>
+        <source>↑ 上</source>
+        <translation>↑ Haut</translation>
+    </message>
+    <message>
+        <source>→ 右</source>
+        <translation>→ Droite</translation>
+    </message>
+    <message>
+        <source>↓ 下</source>
+        <translation>↓ Bas</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>START（新しいゲーム）</source>
+        <translation>START (nouvelle partie)</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>ベルのオン・オフ</source>
+        <translation>Activer/couper le bip</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>ベルを鳴らす</source>
+        <translation>Émettre un bip</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムに切り替えたら一時停止する</source>
+        <translation>Mettre en pause quand vous passez à un autre programme</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>言語は次にゲームを起動したときに切り替わります</source>
+        <translation>La nouvelle langue s’appliquera au prochain lancement du jeu.</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+こちらに移しますか？</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà la touche de «&#xa0;%2&#xa0;».
+La déplacer ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+「%2」には代わりに「%3」を割り当てますか？</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà la touche de «&#xa0;%2&#xa0;».
+Donner «&#xa0;%3&#xa0;» à «&#xa0;%2&#xa0;» en échange&#xa0;?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>「%1」にはキーが少なくとも1つ必要です</source>
+        <translation>«&#xa0;%1&#xa0;» doit garder au moins une touche.</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,19 @@
         <translation>Рекорд записывается, когда вы проходите уровень, и сохраняется, даже если на следующем уровне счёт упадёт или игра закончится.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。Ctrl+Q で終了。</source>
-        <translation>Клавиши: P или Pause ставят игру на паузу, повторное нажатие её продолжает. Игра встаёт на паузу и тогда, когда вы переключаетесь на другую программу или сворачиваете окно. На геймпаде Start во время игры ставит её на паузу и продолжает, а в остальное время работает как START. Чтобы начать заново посреди игры, нажмите Ctrl+N или F2. F1 открывает эту справку, Shift+F1&#xa0;— окно «Об игре», Esc закрывает это окно. Ctrl+Q&#xa0;— выход из игры.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
+        <translation>Клавиши: P или Pause ставят игру на паузу, повторное нажатие её продолжает. Игра встаёт на паузу и тогда, когда вы переключаетесь на другую программу или сворачиваете окно (это можно изменить в настройках). На геймпаде Start во время игры ставит её на паузу и продолжает, а в остальное время работает как START. Чтобы начать заново посреди игры, нажмите Ctrl+N или F2. F1 открывает эту справку, Shift+F1&#xa0;— окно «Об игре», Esc закрывает это окно. M выключает звуковой сигнал, повторное нажатие включает его снова. Ctrl+, или Back на геймпаде открывают настройки, где можно выбрать клавиши управления танком и все остальные клавиши. Ctrl+Q&#xa0;— выход из игры.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HelpWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <source>キーや音などの設定を開きます</source>
+        <translation>Открыть настройки клавиш, звука и прочего</translation>
     </message>
 </context>
 <context>
@@ -95,6 +106,121 @@
     <message>
         <source>P キーかパッドの Start で再開</source>
         <translation>Продолжить: P или Start на геймпаде</translation>
+    </message>
+</context>
+<context>
+    <name>kv::PreferencesWindow</name>
+    <message>
+        <source>← 左</source>
+        <translation>← Влево</translation>
+    </message>
+    <message>
+        <source>↑ 上</source>
+        <translation>↑ Вверх</translation>
+    </message>
+    <message>
+        <source>→ 右</source>
+        <translation>→ Вправо</translation>
+    </message>
+    <message>
+        <source>↓ 下</source>
+        <translation>↓ Вниз</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>START（新しいゲーム）</source>
+        <translation>START (новая игра)</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Об игре</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>ベルのオン・オフ</source>
+        <translation>Звук вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Кнопки</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Вернуть исходные</translation>
+    </message>
+    <message>
+        <source>ベルを鳴らす</source>
+        <translation>Звуковой сигнал</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Громк.</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムに切り替えたら一時停止する</source>
+        <translation>Пауза при переходе в другую программу</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>言語は次にゲームを起動したときに切り替わります</source>
+        <translation>Язык сменится при следующем запуске игры.</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Нажмите…</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+こちらに移しますか？</source>
+        <translation>Клавиша «%1» уже назначена для «%2».
+Перенести её сюда?</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のキーです。
+「%2」には代わりに「%3」を割り当てますか？</source>
+        <translation>Клавиша «%1» уже назначена для «%2».
+Назначить для «%2» взамен «%3»?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>「%1」にはキーが少なくとも1つ必要です</source>
+        <translation>Для «%1» нужна хотя бы одна клавиша.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ TEST_F(HelpWindowTest, PreferencesOpenInFrontFromTheLabelTheKeyAndThePad) {
   kv::HelpWindow preferences;
   help_.SetPreferencesWindow(&preferences);
   EXPECT_FALSE(label->isHidden());
-  EXPECT_EQ(label->geometry(), QRect(226, 243, 114, 22));
+  EXPECT_EQ(label->geometry(), QRect(226, 240, 114, 26));
   const std::array<std::pair<const char*, std::function<void()>>, 3> openings{{
       {"the label", [&] { QTest::mouseClick(label, Qt::LeftButton); }},
       {"Ctrl+,", [&] { QTest::keyClick(&help_, Qt::Key_Comma, Qt::ControlModifier); }},

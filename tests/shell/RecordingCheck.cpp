@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "tests/shell/GameCopy.h"
 
@@ -20,6 +21,16 @@ void ExpectRecordingChecksOut(const QString& path, CutOff cutOff) {
   const bool cutOffSaid =
       cutOff == CutOff::Accepted && said.contains(QStringLiteral("was cut off"));
   EXPECT_TRUE(passed || cutOffSaid) << said.toStdString();
+}
+
+QStringList RecordedKeys(const QString& recording) {
+  static const QRegularExpression kKey(QStringLiteral("^key ([0-9]+)$"),
+                                       QRegularExpression::MultilineOption);
+  QStringList keys;
+  for (const QRegularExpressionMatch& match : kKey.globalMatch(recording)) {
+    keys << match.captured(1);
+  }
+  return keys;
 }
 
 }  // namespace kv::test

@@ -5,6 +5,7 @@
 // game's display may instead say so.
 
 #include <QString>
+#include <QStringList>
 
 namespace kv::test {
 
@@ -13,5 +14,8 @@ enum class CutOff { Refused, Accepted };
 // Expects kervandal-sim --check to pass the recording (or, with
 // CutOff::Accepted, to say it was cut off), naming what it said otherwise.
 void ExpectRecordingChecksOut(const QString& path, CutOff cutOff = CutOff::Refused);
+
+// The key codes of a recording's key lines, in order: what the rules heard.
+QStringList RecordedKeys(const QString& recording);
 
 }  // namespace kv::test

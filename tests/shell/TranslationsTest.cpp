@@ -230,10 +230,11 @@ TEST_P(TranslationTest, EveryJapaneseTextHasItsTranslation) {
       EXPECT_EQ(translation[i].second, original[i].second);
     }
   }
-  // Slogans, hints, the help text, the About caption and its licence line;
-  // Preferences' bar title and command, its thirteen rows, its options and
-  // their names, and the note under the list of languages.
-  EXPECT_EQ(translated, 31);
+  // Slogans, hints, the help text and its Preferences label with its hint,
+  // the About caption and its licence line; Preferences' bar title and
+  // command, its thirteen rows, its options and their names, and the note
+  // under the list of languages.
+  EXPECT_EQ(translated, 33);
 }
 
 TEST_P(TranslationTest, TheAboutCaptionShowsWhichTranslationIsIn) {

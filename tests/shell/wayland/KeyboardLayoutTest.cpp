@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -39,17 +38,6 @@ struct Layout {
   const char* nReleased;
   friend void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 };
-
-// The key codes of a recording's key lines, in order.
-QStringList RecordedKeys(const QString& recording) {
-  static const QRegularExpression kKey(QStringLiteral("^key ([0-9]+)$"),
-                                       QRegularExpression::MultilineOption);
-  QStringList keys;
-  for (const QRegularExpressionMatch& match : kKey.globalMatch(recording)) {
-    keys << match.captured(1);
-  }
-  return keys;
-}
 
 class KeyboardLayoutUnderSwayTest : public ::testing::TestWithParam<Layout> {
  protected:
@@ -96,7 +84,7 @@ TEST_P(KeyboardLayoutUnderSwayTest, WindowKeysWorkAndNeverReachTheRules) {
 
   // The rules heard the Up release, and the releases of Ctrl+N, which every
   // new round's tank hears at the near bank; none of the commands' keys.
-  QStringList keys = RecordedKeys(ReadText(path));
+  QStringList keys = kv::test::RecordedKeys(ReadText(path));
   for (const char* heard : {"38", "17", GetParam().nReleased}) {
     EXPECT_TRUE(keys.removeOne(QString::fromLatin1(heard))) << heard;
   }

@@ -252,8 +252,9 @@ void SendModifiers(zwp_virtual_keyboard_v1* keyboard, xkb_mod_mask_t held) {
 // keymap that gives it that name.
 bool SendChord(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap, const Request& request,
                const Chord& chord, std::uint32_t time) {
-  for (const std::uint32_t held : chord.held)
+  for (const std::uint32_t held : chord.held) {
     SendKey(keyboard, time, held, WL_KEYBOARD_KEY_STATE_PRESSED);
+  }
   if (chord.heldMask != 0) SendModifiers(keyboard, chord.heldMask);
   SendKey(keyboard, time, chord.code, WL_KEYBOARD_KEY_STATE_PRESSED);
   if (request.releasedAs != nullptr) {

@@ -10,11 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
-#include <ostream>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "shell/KeyBindings.h"
@@ -63,17 +62,6 @@ bool AwaitRecorded(const QString& path, const QString& text) {
   return QTest::qWaitFor([&] { return ReadText(path).contains(text); }, kGameWaitLimitMs);
 }
 
-// The key codes of a recording's key lines, in order.
-QStringList KeysIn(const QString& recording) {
-  static const QRegularExpression kKey(QStringLiteral("^key ([0-9]+)$"),
-                                       QRegularExpression::MultilineOption);
-  QStringList keys;
-  for (const QRegularExpressionMatch& match : kKey.globalMatch(recording)) {
-    keys << match.captured(1);
-  }
-  return keys;
-}
-
 class KeyboardLayoutTest : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(KeyboardLayoutTest, WindowKeysWorkAndNeverReachTheRules) {
@@ -110,7 +98,7 @@ TEST_P(KeyboardLayoutTest, WindowKeysWorkAndNeverReachTheRules) {
   // The rules heard the Up release, and the releases of Ctrl+N, which every
   // new round's tank hears at the near bank (N is any key where the layout
   // names it otherwise); none of the commands' keys.
-  QStringList keys = KeysIn(ReadText(path));
+  QStringList keys = kv::test::RecordedKeys(ReadText(path));
   for (const char* heard : {"38", "17"}) EXPECT_TRUE(keys.removeOne(QString::fromLatin1(heard)));
   EXPECT_TRUE(keys.removeOne(QStringLiteral("78")) || keys.removeOne(QStringLiteral("255")));
   EXPECT_TRUE(keys.isEmpty()) << keys.join(' ').toStdString();
@@ -149,16 +137,18 @@ TEST_P(MovedDirectionTest, TheChosenPlaceSteersAsTheArrow) {
   EXPECT_TRUE(server.Type({QString::fromLatin1(GetParam().ctrlQ)}));
   ASSERT_TRUE(game.AwaitExit());
   EXPECT_EQ(game.Process().exitCode(), 0);
-  const QStringList keys = KeysIn(ReadText(path));
+  const QStringList keys = kv::test::RecordedKeys(ReadText(path));
   const qsizetype left = keys.indexOf(QStringLiteral("37"));
   EXPECT_GE(left, 0) << keys.join(' ').toStdString();
   EXPECT_GT(keys.indexOf(QStringLiteral("255"), left), left) << keys.join(' ').toStdString();
   kv::test::ExpectRecordingChecksOut(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, MovedDirectionTest,
-    ::testing::Values(Layout{"Qwerty", "us"}, kAzerty, Layout{"RussianBesideUs", "ru,us"}),
-    [](const ::testing::TestParamInfo<Layout>& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, MovedDirectionTest,
+                         ::testing::Values(Layout{"Qwerty", "us"}, kAzerty,
+                                           Layout{"RussianBesideUs", "ru,us"}),
+                         [](const ::testing::TestParamInfo<Layout>& named) {
+                           return std::string(named.param.name);
+                         });
 
 }  // namespace
