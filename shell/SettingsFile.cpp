@@ -25,6 +25,7 @@
 #include "platform/FileLocations.h"
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
+#include "shell/KeyText.h"
 
 namespace kv {
 namespace {
@@ -43,10 +44,6 @@ const QString kBellKey = QStringLiteral("Sound/Bell");
 const QString kBellVolumeKey = QStringLiteral("Sound/Volume");
 const QString kPauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
 const QString kKeysSection = QStringLiteral("Keys/");
-
-// Keys Qt has no portable name for (dead keys, AltGr, ...) are written as
-// their code in hexadecimal, after this prefix.
-const QString kKeyCodePrefix = QStringLiteral("0x");
 
 constexpr std::array<const char*, kDirections.size()> kDirectionKeyNames{"Left", "Up", "Right",
                                                                          "Down"};
@@ -90,96 +87,6 @@ QString Damaged(const QString& path, const QString& reasons) {
 
 QString UnableToWrite(const QString& path) {
   return QStringLiteral("Unable to write to %1").arg(path);
-}
-
-// ---- Keys as text: readable, and read back as the same key ----
-
-// A key by its portable name ("A", "Left", "Ф", "Space"), or by its code where
-// the name would not read back as the same key.
-std::optional<int> QtKeyFromText(const QString& text) {
-  if (text.isEmpty()) return 0;
-  if (text.startsWith(kKeyCodePrefix)) {
-    bool isNumber = false;
-    const uint code = text.sliced(kKeyCodePrefix.size()).toUInt(&isNumber, 16);
-    if (!isNumber || code == 0 || code > Qt::Key_unknown) return std::nullopt;
-    return static_cast<int>(code);
-  }
-  const QKeySequence named = QKeySequence::fromString(text, QKeySequence::PortableText);
-  if (named.count() != 1 || named[0].keyboardModifiers() != Qt::NoModifier ||
-      named[0].key() == Qt::Key_unknown) {
-    return std::nullopt;
-  }
-  return static_cast<int>(named[0].key());
-}
-
-QString QtKeyText(int qtKey) {
-  if (qtKey == 0) return {};
-  const QString name = QKeySequence(qtKey).toString(QKeySequence::PortableText);
-  if (QtKeyFromText(name) == qtKey) return name;
-  return kKeyCodePrefix + QString::number(qtKey, 16);
-}
-
-// A direction's key: "38:A", the desktop's code for the key and the name it
-// had when it was chosen, or only the name where no code came with it.
-QString PhysicalKeyText(PhysicalKey key) {
-  const QString name = QtKeyText(key.qtKey);
-  return key.scanCode == 0 ? name : QString::number(key.scanCode) + QLatin1Char(':') + name;
-}
-
-std::optional<PhysicalKey> PhysicalKeyFromText(const QString& text) {
-  PhysicalKey key;
-  QString name = text;
-  // A name of its own may be ":", so only digits before the colon make a code.
-  const qsizetype colon = text.indexOf(QLatin1Char(':'));
-  if (colon > 0) {
-    bool isCode = false;
-    const uint code = text.first(colon).toUInt(&isCode);
-    if (isCode) {
-      key.scanCode = code;
-      name = text.sliced(colon + 1);
-    }
-  }
-  const std::optional<int> qtKey = QtKeyFromText(name);
-  if (!qtKey) return std::nullopt;
-  key.qtKey = *qtKey;
-  return key;
-}
-
-// A command's key sequence in Qt's portable text ("Ctrl+N", "Shift+F1"), or
-// its chords' codes where that text would not read back as the same sequence.
-QString ShortcutText(const QKeySequence& shortcut) {
-  const QString text = shortcut.toString(QKeySequence::PortableText);
-  if (QKeySequence::fromString(text, QKeySequence::PortableText) == shortcut) return text;
-  QStringList codes;
-  for (int chord = 0; chord < shortcut.count(); ++chord) {
-    codes.append(kKeyCodePrefix + QString::number(shortcut[chord].toCombined(), 16));
-  }
-  return codes.join(QStringLiteral(", "));
-}
-
-std::optional<QKeySequence> ShortcutFromCodes(const QString& text) {
-  const QStringList codes = text.split(QStringLiteral(", "));
-  std::array<int, 4> chords{};
-  if (codes.size() > static_cast<qsizetype>(chords.size())) return std::nullopt;
-  for (qsizetype chord = 0; chord < codes.size(); ++chord) {
-    const QString& code = codes[chord];
-    bool isNumber = false;
-    if (code.startsWith(kKeyCodePrefix)) {
-      chords[chord] = code.sliced(kKeyCodePrefix.size()).toInt(&isNumber, 16);
-    }
-    if (!isNumber || chords[chord] == 0) return std::nullopt;
-  }
-  return QKeySequence(chords[0], chords[1], chords[2], chords[3]);
-}
-
-std::optional<QKeySequence> ShortcutFromText(const QString& text) {
-  if (text.startsWith(kKeyCodePrefix)) return ShortcutFromCodes(text);
-  const QKeySequence shortcut = QKeySequence::fromString(text, QKeySequence::PortableText);
-  if (shortcut.isEmpty()) return std::nullopt;
-  for (int chord = 0; chord < shortcut.count(); ++chord) {
-    if (shortcut[chord].key() == Qt::Key_unknown) return std::nullopt;
-  }
-  return shortcut;
 }
 
 // ---- The private copy QSettings works on ----
