@@ -62,7 +62,8 @@ AboutWindow::AboutWindow(QWidget* parent)
 
 void AboutWindow::OnCommand(const kv::InputAction& action) {
   const kv::InputCommand command = action.command;
-  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) okButton_->click();
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause)
+    okButton_->click();
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {

@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/Colours.h"
 #include "shell/ContentSize.h"
+#include "shell/EventHook.h"
+#include "shell/Fonts.h"
 #include "shell/ResourcePicture.h"
 
 namespace kv {
@@ -247,6 +250,39 @@ void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
   window->setTransientParent(owner.windowHandle());
   const auto restore = qScopeGuard([window, previous] { window->setTransientParent(previous); });
   dialog.exec();
+}
+
+bool IsActivationKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const int qtKey = key.key();
+  return modifiers == Qt::NoModifier &&
+         (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space);
+}
+
+DialogLabel* BarCommand(QWidget* bar, const QString& text, const char* objectName,
+                        Qt::Alignment alignment) {
+  auto* command = Named(new DialogLabel(bar, text, alignment), objectName);
+  command->SetTextColour(rgb::kWhite);
+  command->setFont(GameFont(24, Weight::Bold, Slant::Italic));
+  command->setFocusPolicy(Qt::StrongFocus);
+  // Owned by the command.
+  new EventHook(*command, [command](QEvent& event) {
+    switch (event.type()) {
+      case QEvent::FocusIn:
+        command->SetTextColour(rgb::kYellow);
+        return false;
+      case QEvent::FocusOut:
+        command->SetTextColour(rgb::kWhite);
+        return false;
+      case QEvent::KeyPress:
+        if (!IsActivationKey(static_cast<QKeyEvent&>(event))) return false;
+        emit command->Clicked();
+        return true;
+      default:
+        return false;
+    }
+  });
+  return command;
 }
 
 }  // namespace kv

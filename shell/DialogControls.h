@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -74,6 +75,15 @@ class DialogPicture : public QWidget {
  private:
   QImage picture_;
 };
+
+// A command of a navy bar, white bold italic as GAME and HELP are, which the
+// keyboard can reach too: it turns yellow while it has the focus, and Return,
+// Enter and Space click it.
+DialogLabel* BarCommand(QWidget* bar, const QString& text, const char* objectName,
+                        Qt::Alignment alignment);
+
+// Return, Enter and Space without modifiers, as they press a button.
+bool IsActivationKey(const QKeyEvent& key);
 
 // Gives a control the name it has in the game's original layout, so that a
 // test or a tool can find it by that name.

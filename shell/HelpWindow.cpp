@@ -70,8 +70,9 @@ void HelpWindow::OnPreferencesClicked() {
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
   // The game window's key for Preferences, as a player who came here from
   // the game would try it.
-  const bool preferences = event->matches(QKeySequence::Preferences) ||
-                           (event->key() == Qt::Key_Comma && event->modifiers() == Qt::ControlModifier);
+  const bool preferences =
+      event->matches(QKeySequence::Preferences) ||
+      (event->key() == Qt::Key_Comma && event->modifiers() == Qt::ControlModifier);
   if (preferences && preferencesWindow_ != nullptr) {
     event->accept();
     // Once this key's handler has returned, as the game window's keys do.
@@ -87,7 +88,8 @@ void HelpWindow::OnOkClicked() {
 
 void HelpWindow::OnCommand(const kv::InputAction& action) {
   const kv::InputCommand command = action.command;
-  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) OnOkClicked();
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause)
+    OnOkClicked();
   if (command == kv::InputCommand::Preferences) OnPreferencesClicked();
 }
 

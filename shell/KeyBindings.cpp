@@ -60,12 +60,13 @@ KeyBindings KeyBindings::Defaults() {
   bindings.directions_[IndexOf(Direction::Down)][0] = {0, Qt::Key_Down};
   auto& keys = bindings.shortcuts_;
   keys[InputCommand::Pause] = {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)};
-  keys[InputCommand::NewGame] = WithStandard({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)},
-                                        QKeySequence::New);
+  keys[InputCommand::NewGame] = WithStandard(
+      {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}, QKeySequence::New);
   keys[InputCommand::Help] = {QKeySequence(Qt::Key_F1)};
   keys[InputCommand::About] = {QKeySequence(Qt::SHIFT | Qt::Key_F1)};
   keys[InputCommand::HallOfFame] = {QKeySequence(Qt::CTRL | Qt::Key_H)};
-  keys[InputCommand::FullScreen] = WithStandard({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen);
+  keys[InputCommand::FullScreen] =
+      WithStandard({QKeySequence(Qt::Key_F11)}, QKeySequence::FullScreen);
   keys[InputCommand::Mute] = {QKeySequence(Qt::Key_M)};
   keys[InputCommand::Preferences] =
       WithStandard({QKeySequence(Qt::CTRL | Qt::Key_Comma)}, QKeySequence::Preferences);
@@ -104,7 +105,8 @@ std::optional<KeyHolder> KeyBindings::HolderOf(PhysicalKey key) const {
   for (const Direction direction : kDirections) {
     for (int slot = 0; slot < kKeysPerDirection; ++slot) {
       const PhysicalKey held = KeyOf(direction, slot);
-      if (held.Matches(key.scanCode, key.qtKey)) return KeyHolder{direction, slot, InputCommand::None};
+      if (held.Matches(key.scanCode, key.qtKey))
+        return KeyHolder{direction, slot, InputCommand::None};
     }
   }
   for (const auto& [command, shortcuts] : shortcuts_) {

@@ -31,8 +31,9 @@ inline constexpr int kKeysPerDirection = 2;
 // The commands that keys can be given to besides the directions, in the order
 // Preferences lists them.
 inline constexpr std::array<InputCommand, 9> kBindableCommands{
-    InputCommand::Pause,      InputCommand::NewGame, InputCommand::Help,        InputCommand::About, InputCommand::HallOfFame,
-    InputCommand::FullScreen, InputCommand::Mute,    InputCommand::Preferences, InputCommand::Quit};
+    InputCommand::Pause, InputCommand::NewGame,     InputCommand::Help,
+    InputCommand::About, InputCommand::HallOfFame,  InputCommand::FullScreen,
+    InputCommand::Mute,  InputCommand::Preferences, InputCommand::Quit};
 
 // The arrow code the rules see for a direction.
 std::uint16_t ArrowCode(Direction direction);

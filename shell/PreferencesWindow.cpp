@@ -24,7 +24,9 @@
 #include "game/KeyCodes.h"
 #include "shell/Colours.h"
 #include "shell/ErrorBox.h"
+#include "shell/EventHook.h"
 #include "shell/Fonts.h"
+#include "shell/KeyQuestion.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 
@@ -99,127 +101,6 @@ bool IsModifierOnly(int qtKey) {
                                   Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R};
   return std::find(kModifiers.begin(), kModifiers.end(), qtKey) != kModifiers.end();
 }
-
-// Return, Enter and Space, as they press a button.
-bool IsActivationKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const int qtKey = key.key();
-  return modifiers == Qt::NoModifier &&
-         (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space);
-}
-
-// Runs a window's handler for the events of one of its controls before the
-// control sees them; the handler returns true for an event it has taken.
-class EventHook : public QObject {
- public:
-  EventHook(QObject& watched, std::function<bool(QEvent&)> handler)
-      : QObject(&watched), handler_(std::move(handler)) {
-    watched.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override { return handler_(*event); }
-
- private:
-  std::function<bool(QEvent&)> handler_;
-};
-
-// A command of a navy bar, white bold italic as GAME and HELP are, which the
-// keyboard can reach too: it turns yellow while it has the focus, and Return,
-// Enter and Space click it.
-kv::DialogLabel* BarCommand(QWidget* bar, const QString& text, const char* objectName,
-                            Qt::Alignment alignment) {
-  auto* command = kv::Named(new kv::DialogLabel(bar, text, alignment), objectName);
-  command->SetTextColour(kWhite);
-  command->setFont(kv::GameFont(24, kv::Weight::Bold, kv::Slant::Italic));
-  command->setFocusPolicy(Qt::StrongFocus);
-  // Owned by the command.
-  new EventHook(*command, [command](QEvent& event) {
-    switch (event.type()) {
-      case QEvent::FocusIn:
-        command->SetTextColour(kYellow);
-        return false;
-      case QEvent::FocusOut:
-        command->SetTextColour(kWhite);
-        return false;
-      case QEvent::KeyPress:
-        if (!IsActivationKey(static_cast<QKeyEvent&>(event))) return false;
-        emit command->Clicked();
-        return true;
-      default:
-        return false;
-    }
-  });
-  return command;
-}
-
-// The question before a key changes rows: Yes or No, from the mouse, the
-// keyboard (Return takes the one in focus, Yes at first; Escape is No) or a
-// pad (a face button takes the one in focus, Start is No).
-class KeyQuestion : public kv::GameDialog, public kv::CommandTarget {
- public:
-  KeyQuestion(QWidget* parent, const QString& question, const QString& yes, const QString& no)
-      : kv::GameDialog(parent, QStringLiteral("Kervandal"), QSize(340, 112)),
-        question_(kv::Named(new kv::DialogLabel(this, question, Qt::AlignLeft), "QuestionText")),
-        bar_(kv::Named(new kv::DialogPanel(this, kNavy, kv::Bevel::None), "QuestionBar")),
-        yes_(BarCommand(bar_, yes, "YesButton", Qt::AlignHCenter)),
-        no_(BarCommand(bar_, no, "NoButton", Qt::AlignHCenter)) {
-    setObjectName(QStringLiteral("KeyQuestionDlg"));
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, kOlive);
-    colors.setColor(QPalette::WindowText, kWhite);
-    setPalette(colors);
-    setAutoFillBackground(true);
-    question_->setWordWrap(true);
-    question_->setGeometry(12, 10, 316, 64);
-    bar_->setGeometry(0, 82, 340, kCommandBarHeight);
-    yes_->setGeometry(150, 2, 86, 25);
-    no_->setGeometry(244, 2, 90, 25);
-    connect(yes_, &kv::DialogLabel::Clicked, this, &QDialog::accept);
-    connect(no_, &kv::DialogLabel::Clicked, this, &QDialog::reject);
-  }
-
-  void OnCommand(const kv::InputAction& action) override {
-    switch (action.command) {
-      case kv::InputCommand::Steer:
-        Other()->setFocus(Qt::OtherFocusReason);
-        return;
-      case kv::InputCommand::Confirm:
-        emit Chosen()->Clicked();
-        return;
-      case kv::InputCommand::StartOrPause:
-        reject();
-        return;
-      default:
-        return;
-    }
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    kv::GameDialog::showEvent(event);
-    yes_->setFocus(Qt::OtherFocusReason);
-  }
-
-  void keyPressEvent(QKeyEvent* event) override {
-    const int key = event->key();
-    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-      Other()->setFocus(Qt::TabFocusReason);
-      return;
-    }
-    kv::GameDialog::keyPressEvent(event);
-  }
-
- private:
-  // The answer in focus, Yes until the player moves, and the other one.
-  kv::DialogLabel* Chosen() const { return focusWidget() == no_ ? no_ : yes_; }
-  kv::DialogLabel* Other() const { return Chosen() == yes_ ? no_ : yes_; }
-
-  kv::DialogLabel* const question_;
-  kv::DialogPanel* const bar_;
-  kv::DialogLabel* const yes_;
-  kv::DialogLabel* const no_;
-};
 
 }  // namespace
 

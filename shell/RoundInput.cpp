@@ -116,8 +116,8 @@ InputCommand RoundInput::CommandOf(const QKeyEvent& press) const {
 InputCommand RoundInput::CommandByPlace(const QKeyEvent& press) const {
   const int usKey = UsKeyAt(press.nativeScanCode());
   if (usKey == 0) return InputCommand::None;
-  const bool foreign = HasNonLatinName(press.key()) ||
-                       IsSignAtLetterPlace(press.modifiers(), press.key(), usKey);
+  const bool foreign =
+      HasNonLatinName(press.key()) || IsSignAtLetterPlace(press.modifiers(), press.key(), usKey);
   return foreign ? CommandOfKey(press.modifiers(), usKey) : InputCommand::None;
 }
 

@@ -130,7 +130,8 @@ void TitleScreen::OnHelpClicked() {
 
 void TitleScreen::OnCommand(const kv::InputAction& action) {
   const kv::InputCommand command = action.command;
-  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause) OnGameClicked();
+  if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause)
+    OnGameClicked();
   if (command == kv::InputCommand::Help) OnHelpClicked();
 }
 
