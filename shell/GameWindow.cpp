@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QRegion>
 #include <QScreen>
+#include <cstdio>
 #include <utility>
 
 #include "shell/BottomBar.h"
@@ -427,7 +428,8 @@ void GameWindow::Perform(const kv::InputAction& action) {
 
 void GameWindow::OpenLater(QDialog* window) {
   if (window == nullptr) return;
-  QTimer::singleShot(0, this, [this, window] { kv::Guarded([this, window] { RunModal(window); }); });
+  QTimer::singleShot(0, this,
+                     [this, window] { kv::Guarded([this, window] { RunModal(window); }); });
 }
 
 // --- Toolkit events ---
@@ -531,7 +533,13 @@ void GameWindow::Beep() { bell_.Ring(); }
 
 void GameWindow::Present(const kv::Rect& area) { playArea_->update(Uncovered(area)); }
 
-void GameWindow::ShowError(const std::string& message) { kv::ShowErrorBox(message); }
+void GameWindow::ShowError(const std::string& message) {
+  if (errorDisplay_ == kv::ErrorDisplay::StandardError) {
+    std::fprintf(stderr, "kervandal: %s\n", message.c_str());
+    return;
+  }
+  kv::ShowErrorBox(message);
+}
 
 QRegion GameWindow::Uncovered(const kv::Rect& area) const {
   // The panels are opaque and lie above the play area; leaving their part out

@@ -39,6 +39,12 @@ class SettingsStore;
 // Whether a round waits for its player.
 enum class RoundPause { Running, Paused };
 
+// Where the window shows an error: in the error box, which waits for the
+// player, or as one line on standard error, where a program that a signal
+// ends leaves it: at a logout nobody is there to press OK, and the session
+// manager would wait for the box.
+enum class ErrorDisplay { Box, StandardError };
+
 // The windows the game window opens: the title screen at its first
 // activation, the help and About windows from "?", and Preferences, each also
 // from its keys. They must outlive the game window; one that is missing is not
@@ -83,12 +89,8 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // close or the replay has failed: the program then ends with that status.
   int ExitStatus() const;
 
-  // The close of a program that ends without its windows: the recording
-  // finished and the best score saved, nothing shown. Returns what went
-  // wrong, if anything.
-  std::optional<std::string> CloseQuietly() { return session_.CloseQuietly(); }
-  // Writes a best score that the score file does not hold yet.
-  void SaveNewHiscore() { session_.SaveNewHiscore(); }
+  // From now on errors, the close's included, are shown on display.
+  void ShowErrorsOn(kv::ErrorDisplay display) { errorDisplay_ = display; }
 
  protected:
   bool event(QEvent* event) override;
@@ -154,6 +156,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   bool activatedBefore_ = false;
   bool shownBefore_ = false;
   RoundPause pause_ = RoundPause::Running;
+  kv::ErrorDisplay errorDisplay_ = kv::ErrorDisplay::Box;
   kv::RoundInput input_;
   std::map<kv::InputCommand, QAction*> actions_;
 

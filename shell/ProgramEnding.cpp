@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "session/GameSession.h"
 #include "shell/GameWindow.h"
 
 namespace kv {
@@ -26,10 +27,10 @@ constexpr std::array<int, 3> kEndingSignals{SIGTERM, SIGHUP, SIGINT};
 // what is global.
 volatile sig_atomic_t signalSocket = -1;
 
-// The window whose game exit() closes. A plain pointer: exit() runs the
-// handler among the destructors of static objects, which it must outlast.
-// Only the thread that runs the game touches it.
-GameWindow* windowAtExit = nullptr;
+// The game that exit() closes. A plain pointer: exit() runs the handler
+// among the destructors of static objects, which it must outlast. Only the
+// thread that runs the game touches it.
+GameSession* gameAtExit = nullptr;
 bool closeAtExitRegistered = false;
 
 void OnEndingSignal(int signal) {
@@ -69,9 +70,9 @@ void SetDefaultAction(int signal) {
 // server breaks; neither the window's close nor anything below the event loop
 // runs then.
 void CloseAtExit() {
-  if (windowAtExit == nullptr) return;
+  if (gameAtExit == nullptr) return;
   // No window can show an error any more; the terminal, if any, is left.
-  if (const std::optional<std::string> problem = windowAtExit->CloseQuietly()) {
+  if (const std::optional<std::string> problem = gameAtExit->CloseQuietly()) {
     std::fputs((*problem + ".\n").c_str(), stderr);
   }
 }
@@ -85,7 +86,7 @@ void IgnoreBrokenPipes() {
   sigaction(SIGPIPE, &action, nullptr);
 }
 
-ProgramEnding::ProgramEnding(GameWindow& window) : window_(window) {
+ProgramEnding::ProgramEnding(GameWindow& window, GameSession& game) : window_(window), game_(game) {
   // Qt's way for Unix signals: the handler writes to a socket, and a notifier
   // of the event loop reads it. Without the pair the signals keep their
   // default action and still end the program, with the best score on disk.
@@ -98,13 +99,13 @@ ProgramEnding::ProgramEnding(GameWindow& window) : window_(window) {
   // An X11 session manager asks before it ends the session; the best score
   // is written then, whatever the logout does to the program afterwards.
   connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& /*manager*/) { window_.SaveNewHiscore(); });
-  windowAtExit = &window;
+          [this](QSessionManager& /*manager*/) { game_.SaveNewHiscore(); });
+  gameAtExit = &game;
   if (!closeAtExitRegistered) closeAtExitRegistered = std::atexit(&CloseAtExit) == 0;
 }
 
 ProgramEnding::~ProgramEnding() {
-  windowAtExit = nullptr;
+  gameAtExit = nullptr;
   if (notifier_ == nullptr) return;
   for (const int signal : handledSignals_) SetDefaultAction(signal);
   signalSocket = -1;
@@ -119,8 +120,11 @@ void ProgramEnding::OnSignal() {
   }
   if (!endingSignal_) return;
   // The game window first, as the player's close would: its game saves the
-  // best score and finishes the recording. Then whatever else is open, and
-  // every event loop, modal ones included.
+  // best score and finishes the recording. A failure goes to standard error:
+  // at a logout nobody answers an error box, and the session waits for the
+  // program. Then whatever else is open, and every event loop, modal ones
+  // included.
+  window_.ShowErrorsOn(ErrorDisplay::StandardError);
   window_.close();
   QApplication::closeAllWindows();
   QCoreApplication::exit(128 + *endingSignal_);

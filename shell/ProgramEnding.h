@@ -6,8 +6,10 @@
 // - SIGTERM (a logout or shutdown), SIGHUP (a closed terminal), SIGINT
 //   (Ctrl+C): the windows close as the game window's close does, then the
 //   program ends killed by that same signal, so that whoever started it
-//   learns why (a shell shows 128 plus its number). One that the program was
-//   started ignoring (nohup, a script's background job) stays ignored;
+//   learns why (a shell shows 128 plus its number). What goes wrong in that
+//   close goes to standard error, not to an error box that nobody may be
+//   there to answer. One that the program was started ignoring (nohup, a
+//   script's background job) stays ignored;
 // - the toolkit's exit() when the X server goes ("The X11 connection
 //   broke"): the game is closed quietly at exit;
 // - whatever leaves no code of ours to run (SIGKILL, a Wayland compositor
@@ -24,6 +26,7 @@
 
 namespace kv {
 
+class GameSession;
 class GameWindow;
 
 // A write to a pipe or socket whose reader has gone (a recording's, or the
@@ -36,10 +39,10 @@ class ProgramEnding : public QObject {
   Q_OBJECT
 
  public:
-  // From now until this object goes the endings above close the window's
-  // game. The window must outlive this object; the application object must
+  // From now until this object goes the endings above close game, which
+  // window shows. Both must outlive this object; the application object must
   // exist.
-  explicit ProgramEnding(GameWindow& window);
+  ProgramEnding(GameWindow& window, GameSession& game);
   ProgramEnding(const ProgramEnding&) = delete;
   ProgramEnding& operator=(const ProgramEnding&) = delete;
   ~ProgramEnding() override;
@@ -51,6 +54,7 @@ class ProgramEnding : public QObject {
   void OnSignal();
 
   GameWindow& window_;
+  GameSession& game_;
   // The handler writes the signal's number into the first socket; the
   // notifier reads it from the second in the event loop.
   std::array<int, 2> sockets_{-1, -1};

@@ -36,9 +36,9 @@
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/PreferencesWindow.h"
 #include "shell/ProgramEnding.h"
 #include "shell/ProgramFiles.h"
-#include "shell/PreferencesWindow.h"
 #include "shell/ResourcePicture.h"
 #include "shell/SettingsFile.h"
 #include "shell/TitleScreen.h"
@@ -151,12 +151,12 @@ struct SecondaryWindowSet {
 };
 
 // The game from its window's showing to the end of the event loop.
-GameEnd PlayGame(kv::GameWindow& gameWindow, kv::SettingsStore& settings) {
+GameEnd PlayGame(kv::GameWindow& gameWindow, kv::GameSession& game, kv::SettingsStore& settings) {
   // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
   // game is played with the keys alone.
   kv::Gamepads gamepads;
   gameWindow.UseGamepads(gamepads);
-  const kv::ProgramEnding ending(gameWindow);
+  const kv::ProgramEnding ending(gameWindow, game);
   // Shown before the other three are made, which takes longer than making
   // the game window itself: the player sees the game sooner.
   gameWindow.show();
@@ -200,7 +200,7 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   if (options.record) game.Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (replay) gameWindow->Replay(std::move(*replay));
   gameWindow->UseSettings(settings);
-  return PlayGame(*gameWindow, settings);
+  return PlayGame(*gameWindow, game, settings);
 }
 
 // The toolkit's messages while the application object is made, held back:

@@ -66,8 +66,7 @@ TEST(RoundInputTest, ReleasesMeanWhatThePlayersKeysSay) {
       {"a letter is any key", kv::KeyBindings::Defaults(), Qt::Key_A, kCodeOfA, Release('A')},
       {"a chosen key steers", LeftHandKeys(), Qt::Key_A, kCodeOfA, Release(kv::kKeyLeft)},
       {"by its place on AZERTY", LeftHandKeys(), Qt::Key_Q, kCodeOfA, Release(kv::kKeyLeft)},
-      {"by its place on a Cyrillic layout", LeftHandKeys(), 0x424, kCodeOfA,
-       Release(kv::kKeyLeft)},
+      {"by its place on a Cyrillic layout", LeftHandKeys(), 0x424, kCodeOfA, Release(kv::kKeyLeft)},
       {"an arrow given away is any key", LeftHandKeys(), Qt::Key_Left, kCodeOfLeft,
        Release(kv::kKeyOther)},
       {"the second key, without a code", LeftHandKeys(), Qt::Key_Up, 0, Release(kv::kKeyOther)},
@@ -144,7 +143,8 @@ TEST(KeyBindingsTest, AKeyHeldElsewhereIsFoundAndMoved) {
   EXPECT_EQ(holder->command, InputCommand::Pause);
   keys.Release(*holder, p);
   keys.SetKey(kv::Direction::Up, 1, p);
-  EXPECT_EQ(keys.ShortcutsOf(InputCommand::Pause), QList<QKeySequence>{QKeySequence(Qt::Key_Pause)});
+  EXPECT_EQ(keys.ShortcutsOf(InputCommand::Pause),
+            QList<QKeySequence>{QKeySequence(Qt::Key_Pause)});
   EXPECT_EQ(keys.DirectionOf(kCodeOfP, Qt::Key_P), kv::Direction::Up);
   const std::optional<kv::KeyHolder> direction = keys.HolderOf(QKeySequence(Qt::Key_P));
   ASSERT_TRUE(direction.has_value());

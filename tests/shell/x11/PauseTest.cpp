@@ -28,15 +28,16 @@ TEST(PauseUnderXTest, RoundRunsOnBehindAnotherProgramWhenThePlayerSaysSo) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
   kv::Settings settings;
   settings.focusLoss = kv::FocusLoss::RoundRunsOn;
-  ASSERT_EQ(kv::WriteSettings(game.Path(QStringLiteral("config/kervandal/kervandal.conf")), settings),
-            QString());
+  ASSERT_EQ(
+      kv::WriteSettings(game.Path(QStringLiteral("config/kervandal/kervandal.conf")), settings),
+      QString());
   const QString path = game.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}, server.GameEnvironment()));
   ASSERT_TRUE(kv::test::AwaitGameWindows(server, 2)) << "no title screen";
   EXPECT_TRUE(server.Type({QStringLiteral("Return"), QStringLiteral("ctrl+n")}));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return kv::test::ReadText(path).contains(QStringLiteral("start")); },
-      kv::test::kGameWaitLimitMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return kv::test::ReadText(path).contains(QStringLiteral("start")); },
+                      kv::test::kGameWaitLimitMs));
   ASSERT_TRUE(kv::test::AwaitGameWindows(server, 1));
   const std::vector<kv::test::ShownWindow> ours = server.Windows(kv::test::kGameTitle);
   ASSERT_EQ(ours.size(), 1u);
