@@ -70,14 +70,16 @@ void FlyShells(ActorTable& actors) {
 }
 
 struct Scene {
-  Scene() : sheet(HoleySheet()), background(kBackgroundWidth, kBackgroundHeight) {
+  Scene()
+      : sheet(HoleySheet()),
+        background(kBackgroundWidth, kBackgroundHeight),
+        frame(kFrameWidth, kFrameHeight),
+        surface(kPlayWidth, kPlayHeight) {
     mask = BuildTileMask(sheet);
     for (int y = 0; y < kBackgroundHeight; ++y) {
       for (int x = 0; x < kBackgroundWidth; ++x)
         background.SetPixel(x, y, MakeRgb(0, Byte(x), Byte(y)));
     }
-    frame.SetSize(kFrameWidth, kFrameHeight);
-    surface.SetSize(kPlayWidth, kPlayHeight);
     GameState state;
     BuildTerrain(state);
     pictures.AdoptTileSheet(sheet);

@@ -2,6 +2,7 @@
 #include "game/Controls.h"
 
 #include <string>
+
 #include "game/TankStart.h"
 #include "game/WrapInt.h"
 
@@ -59,20 +60,7 @@ void Steer(GameState& state, GameHost& host, std::uint16_t key) {
   }
 }
 
-}  // namespace
-
-void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key) {
-  // Nothing moves outside a round; in particular the absent tank at (0, 0)
-  // before the first START must not be parked and scored.
-  if (!state.playing) return;
-  const std::int32_t y = state.actors[kTankSlot].y;
-  if (y >= kSteeringTop && y <= kSteeringBottom) {
-    Steer(state, host, key);
-  } else if (y < kSteeringTop) {
-    DockTank(state, host);
-  }
-}
-
+// Parks the tank in the first free dock slot; the fifth clears the stage.
 void DockTank(GameState& state, GameHost& host) {
   int slot = kFirstDockSlot;
   while (slot < kLastDockSlot && state.actors[slot].active != 0) ++slot;
@@ -92,6 +80,20 @@ void DockTank(GameState& state, GameHost& host) {
   // where shells would crawl and hits would cost nothing.
   if (state.stage < kLastStage) ++state.stage;
   host.SetStageCaption(std::to_string(state.stage));
+}
+
+}  // namespace
+
+void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key) {
+  // Nothing moves outside a round; in particular the absent tank at (0, 0)
+  // before the first START must not be parked and scored.
+  if (!state.playing) return;
+  const std::int32_t y = state.actors[kTankSlot].y;
+  if (y >= kSteeringTop && y <= kSteeringBottom) {
+    Steer(state, host, key);
+  } else if (y < kSteeringTop) {
+    DockTank(state, host);
+  }
 }
 
 }  // namespace kv

@@ -13,7 +13,4 @@ namespace kv {
 // A key release with its virtual-key code.
 void HandleKeyRelease(GameState& state, GameHost& host, std::uint16_t key);
 
-// Parks the tank in the first free dock slot; the fifth clears the stage.
-void DockTank(GameState& state, GameHost& host);
-
 }  // namespace kv

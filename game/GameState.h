@@ -38,11 +38,6 @@ constexpr int kSpareSlot = 16;
 constexpr int kGridColumns = 30;
 constexpr int kGridRows = 400;
 
-// The shell slots of a lane. Each lane has a shell entering from the left
-// edge and flying right, and one entering from the right edge and flying left.
-constexpr int LeftEntrySlot(int lane) { return 2 * lane + 1; }
-constexpr int RightEntrySlot(int lane) { return 2 * lane; }
-
 // 30 columns x 400 rows, the cells of one column stored together.
 struct TerrainGrid {
   std::array<TileCode, kGridColumns * kGridRows> cells{};
@@ -75,17 +70,15 @@ struct GameState {
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-inline Actor& LeftEntryShell(GameState& state, int lane) {
-  return state.actors[LeftEntrySlot(lane)];
-}
+// A lane's shell entering from the left edge and flying right, and its partner
+// entering from the right edge and flying left (the slot roles above).
+inline Actor& LeftEntryShell(GameState& state, int lane) { return state.actors[2 * lane + 1]; }
 inline const Actor& LeftEntryShell(const GameState& state, int lane) {
-  return state.actors[LeftEntrySlot(lane)];
+  return state.actors[2 * lane + 1];
 }
-inline Actor& RightEntryShell(GameState& state, int lane) {
-  return state.actors[RightEntrySlot(lane)];
-}
+inline Actor& RightEntryShell(GameState& state, int lane) { return state.actors[2 * lane]; }
 inline const Actor& RightEntryShell(const GameState& state, int lane) {
-  return state.actors[RightEntrySlot(lane)];
+  return state.actors[2 * lane];
 }
 
 }  // namespace kv

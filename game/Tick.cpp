@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Tick.h"
 
+#include <cstdint>
 #include <string>
+
 #include "game/TankStart.h"
 #include "game/Terrain.h"
 #include "game/WrapInt.h"
@@ -61,6 +63,31 @@ void DetectGameOver(GameState& state, GameHost& host) {
   }
 }
 
+// One wave of four rays; each ray draws its vertical offset, then its
+// horizontal one, so the burst replays exactly with the rest of the run.
+void DrawWave(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy, std::int32_t r) {
+  static constexpr int kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};  // {b, a}
+  for (const auto& sign : kSigns) {
+    const std::int32_t a = state.rng.Random(r);
+    const std::int32_t b = state.rng.Random(r);
+    host.MoveTo(cx, cy);
+    host.LineTo(WrapAdd(cx, sign[0] * b), WrapAdd(cy, sign[1] * a));
+  }
+}
+
+// The ray burst around window point (cx, cy), drawn on the window's surface.
+void FallSplash(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy) {
+  host.SetPenWidth(1);
+  for (std::int32_t r = 1; r <= kAquaWaves; ++r) {
+    host.SetPenColour(rgb::kAqua);
+    DrawWave(state, host, cx, cy, r);
+  }
+  for (std::int32_t r = 1; r <= kYellowWaves; ++r) {
+    host.SetPenColour(rgb::kYellow);
+    DrawWave(state, host, cx, cy, r);
+  }
+}
+
 void FallIfOverWater(GameState& state, GameHost& host) {
   Actor& tank = state.actors[kTankSlot];
   const bool overWater = IsWaterTile(TileUnderTank(state.grid, tank.x, tank.y));
@@ -86,16 +113,21 @@ bool TankCanBeHit(const GameState& state) {
   return state.actors[kTankSlot].active == 1 && state.playing;
 }
 
-// One wave of four rays; each ray draws its vertical offset, then its
-// horizontal one, so the burst replays exactly with the rest of the run.
-void DrawWave(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy, std::int32_t r) {
-  static constexpr int kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};  // {b, a}
-  for (const auto& sign : kSigns) {
-    const std::int32_t a = state.rng.Random(r);
-    const std::int32_t b = state.rng.Random(r);
-    host.MoveTo(cx, cy);
-    host.LineTo(WrapAdd(cx, sign[0] * b), WrapAdd(cy, sign[1] * a));
+// Moves the two shells of lane 0-4 and applies their hits.
+void MoveLane(GameState& state, GameHost& host, int lane) {
+  const std::int32_t step = kShellBaseStep + kShellStepPerStage * std::int32_t{state.stage};
+  Actor& left = LeftEntryShell(state, lane);
+  Actor& right = RightEntryShell(state, lane);
+  if (left.x > kLeftEntryOuterBound && left.x < kLeftEntryTurn) left.x += step;
+  if (left.x >= kLeftEntryTurn) left.x = -state.rng.Random(kReentrySpread);
+  if (right.x >= kRightEntryTurn && right.x < kRightEntryOuterBound) right.x -= step;
+  if (right.x <= kRightEntryTurn) {
+    right.x = kRightEntryReentryBase + state.rng.Random(kReentrySpread);
   }
+  // The right-hand shell is tested against the tank where the left one's
+  // push left it.
+  if (ShellHitsTank(state, left) && TankCanBeHit(state)) HitTank(state, host, Push::Right);
+  if (ShellHitsTank(state, right) && TankCanBeHit(state)) HitTank(state, host, Push::Left);
 }
 
 }  // namespace
@@ -114,40 +146,12 @@ void GameTick(GameState& state, GameHost& host) {
   host.PresentFrame();
 }
 
-void MoveLane(GameState& state, GameHost& host, int lane) {
-  const std::int32_t step = kShellBaseStep + kShellStepPerStage * std::int32_t{state.stage};
-  Actor& left = LeftEntryShell(state, lane);
-  Actor& right = RightEntryShell(state, lane);
-  if (left.x > kLeftEntryOuterBound && left.x < kLeftEntryTurn) left.x += step;
-  if (left.x >= kLeftEntryTurn) left.x = -state.rng.Random(kReentrySpread);
-  if (right.x >= kRightEntryTurn && right.x < kRightEntryOuterBound) right.x -= step;
-  if (right.x <= kRightEntryTurn) {
-    right.x = kRightEntryReentryBase + state.rng.Random(kReentrySpread);
-  }
-  // The right-hand shell is tested against the tank where the left one's
-  // push left it.
-  if (ShellHitsTank(state, left) && TankCanBeHit(state)) HitTank(state, host, Push::Right);
-  if (ShellHitsTank(state, right) && TankCanBeHit(state)) HitTank(state, host, Push::Left);
-}
-
 bool ShellHitsTank(const GameState& state, const Actor& shell) {
   const Actor& tank = state.actors[kTankSlot];
   return WrapAdd(shell.x, kShellCoreRight) >= tank.x &&
          WrapAdd(tank.x, kTankWidth) >= WrapAdd(shell.x, kShellCoreLeft) &&
          WrapAdd(tank.y, kTankBodyBottom) > WrapAdd(shell.y, kShellCoreTop) &&
          WrapAdd(tank.y, kTankBodyTop) < WrapAdd(shell.y, kShellCoreBottom);
-}
-
-void FallSplash(GameState& state, GameHost& host, std::int32_t cx, std::int32_t cy) {
-  host.SetPenWidth(1);
-  for (std::int32_t r = 1; r <= kAquaWaves; ++r) {
-    host.SetPenColour(rgb::kAqua);
-    DrawWave(state, host, cx, cy, r);
-  }
-  for (std::int32_t r = 1; r <= kYellowWaves; ++r) {
-    host.SetPenColour(rgb::kYellow);
-    DrawWave(state, host, cx, cy, r);
-  }
 }
 
 }  // namespace kv

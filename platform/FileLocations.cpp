@@ -39,14 +39,26 @@ std::string HomeFromUserDatabase() {
   return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
-}  // namespace
-
-bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
-
+// The installed data folder that belongs to an executable: the executable's
+// folder followed by the install's path from its program folder to its data
+// folder, so that an install moved as a whole still finds its data.
 std::string InstalledDataDirectory(const std::string& executablePath) {
   // KV_DATA_FROM_BINDIR comes from the build, which knows the install layout.
   return (fs::path(executablePath).parent_path() / KV_DATA_FROM_BINDIR).lexically_normal().string();
 }
+
+// The user's data folder: xdgDataHome when it is an absolute path, else
+// home/.local/share. Empty when neither is usable.
+std::string UserDataDirectory(const UserFolders& folders) {
+  // The XDG base directory rules ignore a relative path as invalid.
+  if (fs::path(folders.xdgDataHome).is_absolute()) return folders.xdgDataHome;
+  if (folders.home.empty()) return "";
+  return (fs::path(folders.home) / kDefaultDataBelowHome).string();
+}
+
+}  // namespace
+
+bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
 Installation InstallationOf(const std::string& executablePath) {
   std::error_code error;
@@ -71,13 +83,6 @@ UserFolders UserFoldersFromEnvironment() {
   const char* home = std::getenv("HOME");
   folders.home = home != nullptr && *home != '\0' ? home : HomeFromUserDatabase();
   return folders;
-}
-
-std::string UserDataDirectory(const UserFolders& folders) {
-  // The XDG base directory rules ignore a relative path as invalid.
-  if (fs::path(folders.xdgDataHome).is_absolute()) return folders.xdgDataHome;
-  if (folders.home.empty()) return "";
-  return (fs::path(folders.home) / kDefaultDataBelowHome).string();
 }
 
 std::optional<std::string> ChooseScoreFile(const std::string& besideExecutable,

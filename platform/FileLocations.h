@@ -18,13 +18,11 @@ using FolderWritable = std::function<bool(const std::string& folder)>;
 // The system's answer for the running user. Root passes it everywhere.
 bool IsFolderWritable(const std::string& folder);
 
-// The installed data folder that belongs to an executable: the executable's
-// folder followed by the install's path from its program folder to its data
-// folder, so that an install moved as a whole still finds its data.
-std::string InstalledDataDirectory(const std::string& executablePath);
-
 // Whether an executable is an installed game's: its installed data folder
-// exists. A build folder or an unpacked copy has none there.
+// exists. That folder is the executable's own folder followed by the install's
+// path from its program folder to its data folder, so that an install moved as
+// a whole still finds its data. A build folder or an unpacked copy has none
+// there.
 enum class Installation { Unpacked, Installed };
 Installation InstallationOf(const std::string& executablePath);
 
@@ -42,10 +40,6 @@ struct UserFolders {
 
 // $XDG_DATA_HOME and the home folder ($HOME, else the user database).
 UserFolders UserFoldersFromEnvironment();
-
-// The user's data folder: xdgDataHome when it is an absolute path, else
-// home/.local/share. Empty when neither is usable.
-std::string UserDataDirectory(const UserFolders& folders);
 
 // The score file to read and to write. An installed game keeps it only in
 // the "kervandal" folder of the user's data folder, under the name of

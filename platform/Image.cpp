@@ -109,14 +109,11 @@ void WalkLine(long long major0, long long major1, long long minor0, long long mi
 
 }  // namespace
 
-Image::Image(int width, int height) { SetSize(width, height); }
-
-void Image::SetSize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                 OpaquePixel(rgb::kBlack));
-}
+Image::Image(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+              OpaquePixel(rgb::kBlack)) {}
 
 void Image::Fill(Rgb c) { std::fill(pixels_.begin(), pixels_.end(), OpaquePixel(c)); }
 

@@ -32,13 +32,11 @@ enum class CopyMode {
 class Image {
  public:
   Image() = default;
+  // width x height pixels, all black; a size below 0 counts as 0.
   Image(int width, int height);
 
-  // Resizes to width x height; every pixel becomes black.
-  void SetSize(int width, int height);
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Empty() const { return pixels_.empty(); }
 
   // The colour at (x, y), 0x00RRGGBB.
   Rgb Pixel(int x, int y) const { return ColourOf(pixels_[Index(x, y)]); }
@@ -47,18 +45,13 @@ class Image {
   // directly keeps the top byte opaque.
   Rgb* Row(int y) { return pixels_.data() + Index(0, y); }
   const Rgb* Row(int y) const { return pixels_.data() + Index(0, y); }
-  const std::vector<Rgb>& Pixels() const { return pixels_; }
   void Fill(Rgb c);
 
   // The drawing surface's lasting settings.
   void SetCopyMode(CopyMode mode) { copyMode_ = mode; }
-  CopyMode GetCopyMode() const { return copyMode_; }
   void SetBrushColour(Rgb c) { brush_ = OpaquePixel(c); }
-  Rgb BrushColour() const { return ColourOf(brush_); }
   void SetPenColour(Rgb c) { pen_ = OpaquePixel(c); }
-  Rgb PenColour() const { return ColourOf(pen_); }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-  int PenWidth() const { return penWidth_; }
 
   // Copies srcRect of src onto dst with the current copy mode. Both rectangles
   // have the same size; the parts outside either image are left out.
@@ -76,8 +69,6 @@ class Image {
   // out, as the system draws it; the position then moves to (x, y).
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
-  int PenX() const { return penX_; }
-  int PenY() const { return penY_; }
 
   friend bool operator==(const Image& a, const Image& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;

@@ -92,7 +92,7 @@ bool IsSectionLineOf(std::string_view text, const Line& line, std::string_view s
 
 // For a key line of the wanted key, where its value lies.
 std::optional<IniValueSpan> KeyValue(std::string_view text, const Line& line,
-                                         std::string_view key) {
+                                     std::string_view key) {
   const std::size_t equals = text.substr(0, line.contentEnd).find('=', line.begin);
   if (equals == std::string_view::npos) return std::nullopt;
   if (!SameName(Trimmed(text, line.begin, equals), key)) return std::nullopt;
@@ -119,7 +119,7 @@ std::string CleanValue(std::string_view raw) {
 // Where a key line goes in the first section of that name: after its last
 // non-blank line, or after the section line itself.
 std::optional<IniEdit> PlanKeyInsertion(std::string_view text, std::string_view section,
-                                            const std::string& keyLine) {
+                                        const std::string& keyLine) {
   LineCursor lines(text);
   std::optional<Line> line;
   while ((line = lines.Next()) && !IsSectionLineOf(text, *line, section)) {
@@ -131,8 +131,7 @@ std::optional<IniEdit> PlanKeyInsertion(std::string_view text, std::string_view 
   }
   const std::string_view eol = LineEndOf(text);
   const bool hasLineEnd = after.next > after.contentEnd;
-  return IniEdit{after.next, 0,
-                     (hasLineEnd ? "" : std::string(eol)) + keyLine + std::string(eol)};
+  return IniEdit{after.next, 0, (hasLineEnd ? "" : std::string(eol)) + keyLine + std::string(eol)};
 }
 
 bool IsHexDigit(char c) {
@@ -175,7 +174,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<IniValueSpan> FindIniValue(std::string_view text, std::string_view section,
-                                                 std::string_view key) {
+                                         std::string_view key) {
   bool inSection = false;
   LineCursor lines(text);
   while (const auto line = lines.Next()) {
@@ -189,14 +188,14 @@ std::optional<IniValueSpan> FindIniValue(std::string_view text, std::string_view
 }
 
 std::optional<std::string> ReadIniString(std::string_view text, std::string_view section,
-                                             std::string_view key) {
+                                         std::string_view key) {
   const auto span = FindIniValue(text, section, key);
   if (!span) return std::nullopt;
   return CleanValue(text.substr(span->offset, span->length));
 }
 
 IniEdit PlanIniWrite(std::string_view text, std::string_view section, std::string_view key,
-                             std::string_view value) {
+                     std::string_view value) {
   if (const auto span = FindIniValue(text, section, key)) {
     return {span->offset, span->length, std::string(value)};
   }
@@ -225,30 +224,21 @@ std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue) {
   return value.value_or(defaultValue);
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue) const {
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
   // Like the private-profile functions, a file that cannot be read reads as
   // empty; ReadRegularFile leaves no bytes then.
-  return ReadIniString(ReadRegularFile(path_).bytes, section, key)
-      .value_or(std::string(defaultValue));
-}
-
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
-                                      std::int32_t defaultValue) const {
-  return ParseIniInteger(ReadString(section, key, ""), defaultValue);
-}
-
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                              std::string_view value) {
-  // A file we cannot read is one we could only replace by losing its contents.
-  const RegularFileRead file = ReadRegularFile(path_);
-  if (!file.Ok() && !file.missing) throw WriteError("Unable to write to " + path_);
-  const IniEdit edit = PlanIniWrite(file.bytes, section, key, value);
-  ReplaceFileContents(path_, edit.Pieces(file.bytes));
+  const std::optional<std::string> value =
+      ReadIniString(ReadRegularFile(path_).bytes, section, key);
+  return ParseIniInteger(value.value_or(""), defaultValue);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
+  // A file we cannot read is one we could only replace by losing its contents.
+  const RegularFileRead file = ReadRegularFile(path_);
+  if (!file.Ok() && !file.missing) throw WriteError("Unable to write to " + path_);
+  const IniEdit edit = PlanIniWrite(file.bytes, section, key, std::to_string(value));
+  ReplaceFileContents(path_, edit.Pieces(file.bytes));
 }
 
 }  // namespace kv

@@ -40,19 +40,19 @@ struct IniEdit {
 // The raw value of the first matching key line in any section of that name, in
 // file order; section and key names compare without regard to case.
 std::optional<IniValueSpan> FindIniValue(std::string_view text, std::string_view section,
-                                                 std::string_view key);
+                                         std::string_view key);
 
 // The value text as a read returns it: blanks around it and one pair of
 // matching quotes dropped, cut at kMaxIniValue characters. Nothing when
 // the key is missing.
 std::optional<std::string> ReadIniString(std::string_view text, std::string_view section,
-                                             std::string_view key);
+                                         std::string_view key);
 
 // The change that stores `value` under section and key: the old value replaced
 // in place, or a key line added to the first such section, or a new section
 // added at the end.
 IniEdit PlanIniWrite(std::string_view text, std::string_view section, std::string_view key,
-                             std::string_view value);
+                     std::string_view value);
 
 // Converts a value text to an integer: decimal with an optional sign, or
 // hexadecimal after "$" (or a leading "0x"), taken as two's complement. Any
@@ -66,17 +66,15 @@ class IniFile {
  public:
   explicit IniFile(std::string path) : path_(std::move(path)) {}
 
-  const std::string& Path() const { return path_; }
-
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view defaultValue) const;
+  // The value as ParseIniInteger converts it; defaultValue when the key is
+  // missing or the file cannot be read.
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
 
-  // Create the file, the section and the key as needed, replacing the file
-  // as ReplaceFileContents does. Throw WriteError ("Unable to write to
-  // <path>") when the file cannot be read or written, or is not a regular file.
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Writes the value in decimal, creating the file, the section and the key as
+  // needed and replacing the file as ReplaceFileContents does. Throws
+  // WriteError ("Unable to write to <path>") when the file cannot be read or
+  // written, or is not a regular file.
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
  private:

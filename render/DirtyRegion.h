@@ -26,8 +26,6 @@ class DirtyRegion {
   void AddAll() { Add(bounds_); }
   void Clear() { rects_.clear(); }
 
-  bool Empty() const { return rects_.empty(); }
-  const Rect& Bounds() const { return bounds_; }
   // Rectangles inside the bounds, none empty. They may overlap: every copy
   // this region drives writes the same pixels whichever rectangle brings them.
   const std::vector<Rect>& Rects() const { return rects_; }

@@ -43,14 +43,8 @@ std::int32_t ToFrame(std::int32_t windowCoordinate) {
       std::min<std::int64_t>(frame, std::numeric_limits<std::int32_t>::max()));
 }
 
-}  // namespace
-
-const SpriteShape* ShapeTable(ActorKind kind) {
-  const auto index = static_cast<std::size_t>(kind);
-  if (index >= Shapes().size()) return nullptr;
-  return &Shapes()[index];
-}
-
+// Draws the shape with its top-left corner at frame point (fx, fy); cells not
+// wholly inside the 512 x 464 frame are skipped.
 void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image& target,
                const Image& sheet, const Image& mask) {
   for (int r = 0; r < shape.height; ++r) {
@@ -64,6 +58,14 @@ void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image
                target, sheet, mask);
     }
   }
+}
+
+}  // namespace
+
+const SpriteShape* ShapeTable(ActorKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= Shapes().size()) return nullptr;
+  return &Shapes()[index];
 }
 
 void DrawActor(ActorKind kind, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,

@@ -21,11 +21,6 @@ struct SpriteShape {
 // The shape of an actor kind, or nothing for a kind without one.
 const SpriteShape* ShapeTable(ActorKind kind);
 
-// Draws the shape with its top-left corner at frame point (fx, fy); cells not
-// wholly inside the 512 x 464 frame are skipped.
-void DrawShape(const SpriteShape& shape, std::int32_t fx, std::int32_t fy, Image& target,
-               const Image& sheet, const Image& mask);
-
 // Draws an actor of `kind` whose top-left corner stands at window point (x, y).
 void DrawActor(ActorKind kind, std::int32_t x, std::int32_t y, Image& target, const Image& sheet,
                const Image& mask);

@@ -18,9 +18,11 @@ Rect CellOf(TileCode code) {
   return {left, top, left + kTileSize, top + kTileSize};
 }
 
-}  // namespace
-
+// The sheet's path: the directory, the separator (added even after a root
+// "/"), then the sheet's name.
 std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
+
+}  // namespace
 
 std::vector<std::string> TileSheetPlaces() {
   std::vector<std::string> places;

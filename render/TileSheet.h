@@ -14,10 +14,6 @@ namespace kv {
 
 constexpr const char* kTileSheetName = "Dax_K.bmp";
 
-// The sheet's path: the directory, the separator (added even after a root
-// "/"), then "Dax_K.bmp".
-std::string TileSheetPath(const std::string& directory);
-
 // Where the running program looks for its sheet, in order: the sheet's path
 // in each of TileSheetFolders for the working directory and this executable.
 std::vector<std::string> TileSheetPlaces();

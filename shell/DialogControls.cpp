@@ -225,6 +225,14 @@ class MaximiseRefusal : public QObject {
   QWidget& window_;
 };
 
+// Return, Enter and Space without modifiers, as they press a button.
+bool IsActivationKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const int qtKey = key.key();
+  return modifiers == Qt::NoModifier &&
+         (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space);
+}
+
 }  // namespace
 
 void RefuseMaximising(QWidget& window) {
@@ -250,13 +258,6 @@ void ExecInFrontOf(QDialog& dialog, QWidget& owner) {
   window->setTransientParent(owner.windowHandle());
   const auto restore = qScopeGuard([window, previous] { window->setTransientParent(previous); });
   dialog.exec();
-}
-
-bool IsActivationKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const int qtKey = key.key();
-  return modifiers == Qt::NoModifier &&
-         (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space);
 }
 
 DialogLabel* BarCommand(QWidget* bar, const QString& text, const char* objectName,

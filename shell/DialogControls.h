@@ -82,9 +82,6 @@ class DialogPicture : public QWidget {
 DialogLabel* BarCommand(QWidget* bar, const QString& text, const char* objectName,
                         Qt::Alignment alignment);
 
-// Return, Enter and Space without modifiers, as they press a button.
-bool IsActivationKey(const QKeyEvent& key);
-
 // Gives a control the name it has in the game's original layout, so that a
 // test or a tool can find it by that name.
 template <typename Control>

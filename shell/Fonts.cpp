@@ -2,19 +2,19 @@
 #include "shell/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace kv {
 
-void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(FontFace(),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                              QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
-}
-
 namespace {
+
+const QString& FontFace() {
+  static const QString kFace = QString::fromUtf8("ＭＳ Ｐゴシック");
+  return kFace;
+}
 
 // Pixel size whose character cell (ascent + descent) is `cell` pixels high.
 int PixelSizeForCell(QFont font, int cell) {
@@ -34,6 +34,12 @@ void ApplyHeight(QFont& font, int height) {
 }
 
 }  // namespace
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(FontFace(),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                              QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+}
 
 QFont GameFont(int height, Weight weight, Slant slant) {
   QFont font(FontFace());

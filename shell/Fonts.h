@@ -5,7 +5,6 @@
 // without internal leading.
 
 #include <QFont>
-#include <QString>
 
 class QWidget;
 
@@ -14,11 +13,6 @@ namespace kv {
 // "ＭＳ Ｐゴシック", mapped to an installed Japanese proportional Gothic when the
 // face itself is missing. Call once, after the application object exists.
 void InstallFontSubstitutes();
-
-inline const QString& FontFace() {
-  static const QString kFace = QString::fromUtf8("ＭＳ Ｐゴシック");
-  return kFace;
-}
 
 // The window face at the given height, optionally bold and italic.
 enum class Weight { Normal, Bold };

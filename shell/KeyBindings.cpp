@@ -28,6 +28,25 @@ int PlainKeyOf(const QKeySequence& shortcut) {
   return combination.keyboardModifiers() == Qt::NoModifier ? int(combination.key()) : 0;
 }
 
+// A key's name for a player: "A", "←", "Space", "F11", in the player's language
+// where the toolkit has one.
+QString KeyName(int qtKey) {
+  switch (qtKey) {
+    case 0:
+      return {};
+    case Qt::Key_Left:
+      return QStringLiteral("←");
+    case Qt::Key_Up:
+      return QStringLiteral("↑");
+    case Qt::Key_Right:
+      return QStringLiteral("→");
+    case Qt::Key_Down:
+      return QStringLiteral("↓");
+    default:
+      return QKeySequence(qtKey).toString(QKeySequence::NativeText);
+  }
+}
+
 }  // namespace
 
 std::uint16_t ArrowCode(Direction direction) {
@@ -154,21 +173,5 @@ QString KeyLabels::LabelOf(PhysicalKey key) const {
   return KeyName(key.scanCode != 0 && seen != seen_.end() ? seen->second : key.qtKey);
 }
 
-QString KeyName(int qtKey) {
-  switch (qtKey) {
-    case 0:
-      return {};
-    case Qt::Key_Left:
-      return QStringLiteral("←");
-    case Qt::Key_Up:
-      return QStringLiteral("↑");
-    case Qt::Key_Right:
-      return QStringLiteral("→");
-    case Qt::Key_Down:
-      return QStringLiteral("↓");
-    default:
-      return QKeySequence(qtKey).toString(QKeySequence::NativeText);
-  }
-}
 
 }  // namespace kv

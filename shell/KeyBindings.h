@@ -101,8 +101,4 @@ class KeyLabels {
   std::map<std::uint32_t, int> seen_;
 };
 
-// A key's name for a player: "A", "←", "Space", "F11", in the player's language
-// where the toolkit has one.
-QString KeyName(int qtKey);
-
 }  // namespace kv

@@ -389,24 +389,15 @@ void AddProblem(QString& pending, const QString& problem) {
   pending += problem;
 }
 
-}  // namespace
+// What a settings file holds, and why it could not be read, naming it; empty
+// when it was read or is simply not there yet.
+struct SettingsRead {
+  Settings settings;
+  QString problem;
+};
 
-QString SettingsFilePath() {
-  namespace fs = std::filesystem;
-  // The XDG base directory rules ignore a relative path as invalid.
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  fs::path folder;
-  if (configHome != nullptr && fs::path(configHome).is_absolute()) {
-    folder = configHome;
-  } else {
-    const std::string home = UserFoldersFromEnvironment().home;
-    if (home.empty()) return {};
-    folder = fs::path(home) / ".config";
-  }
-  return QFile::decodeName(
-      QByteArray::fromStdString((folder / kSettingsFolder / kSettingsFileName).string()));
-}
-
+// Reads the file at path without ever blocking; fields it lacks or cannot
+// read keep their defaults.
 SettingsRead ReadSettings(const QString& path) {
   SettingsRead read;
   const SettingsBytes file = ReadSettingsBytes(path);
@@ -426,6 +417,8 @@ SettingsRead ReadSettings(const QString& path) {
   return read;
 }
 
+// Writes settings to path whole, creating its folder; returns why it could
+// not, naming the file, or an empty string.
 QString WriteSettings(const QString& path, const Settings& settings) {
   const std::optional<QByteArray> text = IniText(settings);
   if (!text) return UnableToWrite(path);
@@ -439,6 +432,24 @@ QString WriteSettings(const QString& path, const Settings& settings) {
     return UnableToWrite(path);
   }
   return {};
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+  namespace fs = std::filesystem;
+  // The XDG base directory rules ignore a relative path as invalid.
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  fs::path folder;
+  if (configHome != nullptr && fs::path(configHome).is_absolute()) {
+    folder = configHome;
+  } else {
+    const std::string home = UserFoldersFromEnvironment().home;
+    if (home.empty()) return {};
+    folder = fs::path(home) / ".config";
+  }
+  return QFile::decodeName(
+      QByteArray::fromStdString((folder / kSettingsFolder / kSettingsFileName).string()));
 }
 
 SettingsStore::SettingsStore(const QString& path) : path_(path) {

@@ -32,20 +32,6 @@ namespace kv {
 // when the user has no home folder at all.
 QString SettingsFilePath();
 
-struct SettingsRead {
-  Settings settings;
-  // Why the file could not be read, naming it; empty when it was read or is
-  // simply not there yet.
-  QString problem;
-};
-
-// Reads the file at path without ever blocking; fields it lacks or cannot
-// read keep their defaults.
-SettingsRead ReadSettings(const QString& path);
-// Writes settings to path whole, creating its folder; returns why it could
-// not, naming the file, or an empty string.
-QString WriteSettings(const QString& path, const Settings& settings);
-
 // The settings the program runs with, from the file at its start to the
 // player's last change.
 class SettingsStore : public QObject {

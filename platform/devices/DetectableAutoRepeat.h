@@ -36,9 +36,6 @@ class DetectableAutoRepeat {
   DetectableAutoRepeat(const DetectableAutoRepeat&) = delete;
   DetectableAutoRepeat& operator=(const DetectableAutoRepeat&) = delete;
 
-  // The route in force.
-  AutoRepeatRoute Route() const { return route_; }
-
  private:
   class RealReleases;
 

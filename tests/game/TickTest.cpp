@@ -27,6 +27,11 @@ class TickTest : public testing::Test {
   Actor& Tank() { return state_.actors[kTankSlot]; }
   Actor& LeftEntry(int lane) { return state_.actors[2 * lane + 1]; }
   Actor& RightEntry(int lane) { return state_.actors[2 * lane]; }
+  // Brings the two shells of a lane back into play.
+  void ActivateLane(int lane) {
+    LeftEntry(lane).active = 1;
+    RightEntry(lane).active = 1;
+  }
   void PlaceTank(std::int32_t x, std::int32_t y) {
     Tank().x = x;
     Tank().y = y;
@@ -84,7 +89,8 @@ TEST_F(TickTest, ShellsReenterAtTheLaneEdges) {
       {1, -199, 679, -191, 671},
       {255, -99, 480, std::nullopt, std::nullopt},
   };
-  PlaceTank(224, 400);
+  PlaceTank(224, 400);  // on the near bank, out of every lane's reach
+  ActivateLane(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "stage " << int{c.stage} << ", " << c.left << ", " << c.right);
@@ -94,7 +100,7 @@ TEST_F(TickTest, ShellsReenterAtTheLaneEdges) {
     RandomSource expected = state_.rng;
     const std::int32_t leftEntry = c.leftAfter ? *c.leftAfter : -expected.Random(100);
     const std::int32_t rightEntry = c.rightAfter ? *c.rightAfter : 480 + expected.Random(100);
-    MoveLane(state_, host_, 2);
+    GameTick(state_, host_);
     EXPECT_EQ(LeftEntry(2).x, leftEntry);
     EXPECT_EQ(RightEntry(2).x, rightEntry);
     EXPECT_EQ(state_.rng, expected);
@@ -134,14 +140,19 @@ TEST_F(TickTest, BridgeNeverFallsAtAnyHeight) {
   }
 }
 
+// A tank is hit where a tick sees it: on the bridge, since one over the water
+// falls before the shells move. At stage 100 a shell moves 404 pixels a tick,
+// still few enough to end its move there.
 TEST_F(TickTest, PenaltiesAndPushGrowWithTheStage) {
   struct Case {
     std::uint8_t stage;
     std::int32_t fallCost, push, hitCost;
   };
-  const Case cases[] = {{1, 5, 16, 1}, {2, 10, 32, 2}, {255, 1275, 4080, 255}};
+  const Case cases[] = {{1, 5, 16, 1}, {2, 10, 32, 2}, {100, 500, 1600, 100}};
+  ActivateLane(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << int{c.stage});
+    const std::int32_t step = 4 + 4 * std::int32_t{c.stage};
     state_.stage = c.stage;
     state_.score = 0;
     PlaceTank(0, 96);
@@ -150,23 +161,27 @@ TEST_F(TickTest, PenaltiesAndPushGrowWithTheStage) {
     EXPECT_EQ(Tank().x, 224);
     EXPECT_EQ(Tank().y, 400);
 
-    // A shell stalled past its edge stays put, whatever the stage's step:
-    // lane 1's left-entry shell pushes right, its partner one band lower left.
+    // Lane 1's left-entry shell ends its move on the tank on the bridge and
+    // pushes it right; its partner, one band lower, pushes left.
     state_.score = 0;
-    LeftEntry(1).x = -200;
-    PlaceTank(-200, 96);
-    RightEntry(1).x = 680;
+    PlaceTank(300, 96);
+    LeftEntry(1).x = 300 - step;
+    RightEntry(1).x = 679;
     host_.Clear();
-    MoveLane(state_, host_, 1);
-    EXPECT_EQ(Tank().x, -200 + c.push);
+    GameTick(state_, host_);
+    EXPECT_EQ(Tank().x, 300 + c.push);
     EXPECT_EQ(state_.score, -c.hitCost);
     EXPECT_EQ(host_.Count("Beep"), 1);
 
     state_.score = 0;
-    PlaceTank(680, 144);
-    MoveLane(state_, host_, 1);
-    EXPECT_EQ(Tank().x, 680 - c.push);
+    PlaceTank(150, 144);
+    LeftEntry(1).x = -200;
+    RightEntry(1).x = 150 + step;
+    host_.Clear();
+    GameTick(state_, host_);
+    EXPECT_EQ(Tank().x, 150 - c.push);
     EXPECT_EQ(state_.score, -c.hitCost);
+    EXPECT_EQ(host_.Count("Beep"), 1);
   }
 }
 
@@ -285,18 +300,22 @@ TEST(GameTick, BeforeTheFirstStartOnlyTheFrameIsDrawn) {
   EXPECT_EQ(host.calls.size(), 500u);
 }
 
-TEST(FallSplash, DrawsNinetyWavesOfFourRaysFromTheGenerator) {
-  GameState state;
-  state.rng.state = 12345;
-  RandomSource expected = state.rng;
-  FakeHost host;
-  FallSplash(state, host, 100, 200);
+// The burst starts from the middle of the tank's 32 x 32 shape.
+TEST_F(TickTest, AFallDrawsNinetyWavesOfFourRaysFromTheGenerator) {
+  PlaceTank(84, 176);  // over the water
+  state_.rng.state = 12345;
+  RandomSource expected = state_.rng;
+  GameTick(state_, host_);
 
-  ASSERT_EQ(host.lines.size(), 360u);
-  EXPECT_EQ(host.Count("PenWidth 1"), 1);
-  EXPECT_EQ(host.calls.front(), "PenWidth 1");
-  EXPECT_EQ(host.Count("PenColour 00ffff"), 60);
-  EXPECT_EQ(host.Count("PenColour ffff00"), 30);
+  ASSERT_EQ(host_.lines.size(), 360u);
+  EXPECT_EQ(host_.Count("PenWidth 1"), 1);
+  const auto firstPen =
+      std::find_if(host_.calls.begin(), host_.calls.end(),
+                   [](const std::string& call) { return call.rfind("Pen", 0) == 0; });
+  ASSERT_NE(firstPen, host_.calls.end());
+  EXPECT_EQ(*firstPen, "PenWidth 1");
+  EXPECT_EQ(host_.Count("PenColour 00ffff"), 60);
+  EXPECT_EQ(host_.Count("PenColour ffff00"), 30);
   std::size_t line = 0;
   for (int wave = 0; wave < 90; ++wave) {
     const std::int32_t r = wave < 60 ? wave + 1 : wave - 59;
@@ -305,12 +324,12 @@ TEST(FallSplash, DrawsNinetyWavesOfFourRaysFromTheGenerator) {
     for (const auto& sign : signs) {
       const std::int32_t a = expected.Random(r);
       const std::int32_t b = expected.Random(r);
-      const PenLine want{100, 200, 100 + sign[0] * b, 200 + sign[1] * a, color, 1};
-      ASSERT_EQ(host.lines[line], want) << "wave " << wave << ", line " << line;
+      const PenLine want{100, 192, 100 + sign[0] * b, 192 + sign[1] * a, color, 1};
+      ASSERT_EQ(host_.lines[line], want) << "wave " << wave << ", line " << line;
       ++line;
     }
   }
-  EXPECT_EQ(state.rng, expected);
+  EXPECT_EQ(state_.rng, expected);
 }
 
 }  // namespace

@@ -406,11 +406,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadBmpTest, testing::ValuesIn(BadCases()),
 
 TEST(BmpDecode, ZeroWidthOrHeightIsEmptyPicture) {
   for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
-    const Image image = DecodeBmp(Write({.width = w, .height = h}));
-    EXPECT_TRUE(image.Empty());
-    EXPECT_EQ(image.Width() * image.Height(), 0);
+    EXPECT_EQ(DecodeBmp(Write({.width = w, .height = h})), Image()) << w << " x " << h;
   }
-  EXPECT_TRUE(DecodeBmp(Bytes{}).Empty());
+  EXPECT_EQ(DecodeBmp(Bytes{}), Image());
 }
 
 // A scratch folder per test, removed afterwards.

@@ -21,20 +21,28 @@ namespace fs = std::filesystem;
 
 // ---- The installed data folder ----
 
-// The build's own install folders, absolute and as the build computed them.
-TEST(InstalledDataDirectory, LeadsFromTheProgramFolderToTheDataFolder) {
-  const fs::path bin(KV_TEST_INSTALL_BINDIR);
-  const fs::path data(KV_TEST_INSTALL_DATADIR);
-  EXPECT_EQ(fs::path(InstalledDataDirectory((bin / "kervandal").string())), data);
+// The installed data folder of an executable, where the program looks for its
+// sheet after the working directory, here one elsewhere.
+std::string InstalledFolder(const std::string& executable) {
+  const std::vector<std::string> folders = TileSheetFolders("/working/elsewhere", executable);
+  EXPECT_EQ(folders.size(), 2u);
+  return folders.back();
 }
 
-TEST(InstalledDataDirectory, MovesWithTheWholeInstall) {
+// The build's own install folders, absolute and as the build computed them.
+TEST(InstalledFolder, LeadsFromTheProgramFolderToTheDataFolder) {
+  const fs::path bin(KV_TEST_INSTALL_BINDIR);
+  const fs::path data(KV_TEST_INSTALL_DATADIR);
+  EXPECT_EQ(fs::path(InstalledFolder((bin / "kervandal").string())), data);
+}
+
+TEST(InstalledFolder, MovesWithTheWholeInstall) {
   // The same layout below another prefix: only the prefix differs.
   const fs::path prefix(KV_TEST_INSTALL_PREFIX);
   const fs::path moved("/opt/moved/here");
   const fs::path bin = moved / fs::path(KV_TEST_INSTALL_BINDIR).lexically_relative(prefix);
   const fs::path data = moved / fs::path(KV_TEST_INSTALL_DATADIR).lexically_relative(prefix);
-  EXPECT_EQ(fs::path(InstalledDataDirectory((bin / "kervandal").string())), data);
+  EXPECT_EQ(fs::path(InstalledFolder((bin / "kervandal").string())), data);
 }
 
 // ---- Installed or not, and the tile sheet ----
@@ -44,22 +52,23 @@ using InstallLayout = test::IniFolder;
 
 TEST_F(InstallLayout, AnExecutableIsInstalledWhenItsDataFolderIsThere) {
   const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
+  const std::string installed = InstalledFolder(executable);
   // A build folder or an unpacked copy: the program and nothing below it.
   fs::create_directories(folder_ / "install" / "bin");
   EXPECT_EQ(InstallationOf(executable), Installation::Unpacked);
   // A stray file where the data folder goes makes no install either.
-  fs::create_directories(fs::path(InstalledDataDirectory(executable)).parent_path());
-  std::ofstream(InstalledDataDirectory(executable)) << "not a folder";
+  fs::create_directories(fs::path(installed).parent_path());
+  std::ofstream(installed) << "not a folder";
   EXPECT_EQ(InstallationOf(executable), Installation::Unpacked);
-  fs::remove(InstalledDataDirectory(executable));
-  fs::create_directories(InstalledDataDirectory(executable));
+  fs::remove(installed);
+  fs::create_directories(installed);
   EXPECT_EQ(InstallationOf(executable), Installation::Installed);
 }
 
 TEST_F(InstallLayout, TheSheetIsLookedForInTheWorkingDirectoryThenTheInstall) {
   const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
   const std::string working = (folder_ / "elsewhere").string();
-  const std::string installed = InstalledDataDirectory(executable);
+  const std::string installed = InstalledFolder(executable);
   EXPECT_EQ(TileSheetFolders(working, executable), (std::vector<std::string>{working, installed}));
   // Started from the data folder itself, written either way, it is one place.
   EXPECT_EQ(TileSheetFolders(installed, executable), std::vector<std::string>{installed});

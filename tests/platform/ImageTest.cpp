@@ -19,11 +19,17 @@ Image Row(const std::vector<Rgb>& pixels) {
   return image;
 }
 
-// The pixels as stored, each with its top byte: 0xFF is opaque.
-std::vector<Rgb> PixelsOf(const Image& image) { return image.Pixels(); }
+// The pixels as stored, row by row, each with its top byte: 0xFF is opaque.
+std::vector<Rgb> PixelsOf(const Image& image) {
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < image.Height(); ++y) {
+    pixels.insert(pixels.end(), image.Row(y), image.Row(y) + image.Width());
+  }
+  return pixels;
+}
 
 bool AllOpaque(const Image& image) {
-  for (Rgb pixel : image.Pixels()) {
+  for (Rgb pixel : PixelsOf(image)) {
     if ((pixel & 0xFF000000) != 0xFF000000) return false;
   }
   return true;
@@ -43,11 +49,16 @@ class CopyModeTest : public testing::TestWithParam<ModeCase> {};
 // raster operation gives its own answer.
 TEST_P(CopyModeTest, CombinesSourceAndDestination) {
   const Image src = Row({0xF0F0F0, 0x00FF00, 0x123456});
-  Image dst = Row({0x0F0F0F, 0xFF0000, 0x3F3F3F});
+  const std::vector<Rgb> before = {0x0F0F0F, 0xFF0000, 0x3F3F3F};
+  Image dst = Row(before);
   dst.SetCopyMode(GetParam().mode);
   dst.CopyRect({0, 0, 3, 1}, src, {0, 0, 3, 1});
   EXPECT_EQ(PixelsOf(dst), GetParam().expected);
-  EXPECT_EQ(dst.GetCopyMode(), GetParam().mode);  // the mode lasts
+
+  // The mode lasts: the next copy combines the same way without being told.
+  for (int x = 0; x < dst.Width(); ++x) dst.SetPixel(x, 0, before[x]);
+  dst.CopyRect({0, 0, 3, 1}, src, {0, 0, 3, 1});
+  EXPECT_EQ(PixelsOf(dst), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,13 +130,15 @@ void MaskedInTwoCopies(Image& dst, const Rect& to, const Image& mask, const Imag
   dst.CopyRect(to, src, from);
 }
 
-// A numbered picture drawn through a mixed mask onto a marked one.
+// A numbered picture drawn through a mixed mask onto a marked one, then a
+// mask copied over all of it in the copy mode the drawing left, which must be
+// SrcAnd, as after the two copies, whatever the drawing clipped.
 template <typename Draw>
 Image ThroughMask(const Rect& to, const Rect& from, Draw draw) {
   Image dst = Numbered(6, 5);
   draw(dst, to, MixedMask(5, 4), Numbered(5, 4), from);
-  EXPECT_EQ(dst.GetCopyMode(), CopyMode::SrcAnd);
   EXPECT_TRUE(AllOpaque(dst));
+  dst.CopyRect({0, 0, 6, 5}, MixedMask(6, 5), {0, 0, 6, 5});
   return dst;
 }
 
@@ -230,8 +243,6 @@ TEST_P(LineTest, PaintsExactlyThesePixels) {
   const auto& path = GetParam().path;
   image.MoveTo(path[0].first, path[0].second);
   for (std::size_t i = 1; i < path.size(); ++i) image.LineTo(path[i].first, path[i].second);
-  EXPECT_EQ(image.PenX(), path.back().first);
-  EXPECT_EQ(image.PenY(), path.back().second);
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
       const bool painted = GetParam().painted.count({x, y}) > 0;
@@ -290,18 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FarAwayMissesTheImage", 1, {{INT_MIN, 100}, {INT_MAX, 100}}, {}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(Image, SetSizeClearsToOpaqueBlackAndPixelsKeepTheirTopByteOpaque) {
-  Image image = Numbered(3, 2);
-  image.SetSize(2, 4);
-  EXPECT_EQ(image.Pixels(), std::vector<Rgb>(8, 0xFF000000));
+TEST(Image, StartsOpaqueBlackAndPixelsKeepTheirTopByteOpaque) {
+  Image image(2, 4);
+  EXPECT_EQ(PixelsOf(image), std::vector<Rgb>(8, 0xFF000000));
   image.Fill(0x00123456);
   EXPECT_EQ(image.Row(3)[1], 0xFF123456u);
   EXPECT_EQ(image.Pixel(1, 3), 0x123456u);  // the colour, without the top byte
   image.SetPixel(0, 0, 0x7F654321);
   EXPECT_EQ(image.Row(0)[0], 0xFF654321u);
   EXPECT_EQ(image.Pixel(0, 0), 0x654321u);
-  image.SetSize(-1, 5);
-  EXPECT_TRUE(image.Empty());
+  EXPECT_TRUE(PixelsOf(Image(-1, 5)).empty());
+  EXPECT_EQ(Image(-1, 5).Width(), 0);
 }
 
 }  // namespace

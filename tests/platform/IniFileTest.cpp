@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -149,15 +150,15 @@ TEST_F(IniFileFolder, ValueIsCutBeforeConversion) {
   // them is never seen.
   Store("[Score]\nHiscore=" + std::string(1022, '0') + "7x\n");
   EXPECT_EQ(IniFile(path_).ReadInteger("Score", "Hiscore", kDefault), 7);
-  EXPECT_EQ(IniFile(path_).ReadString("Score", "Hiscore", "").size(), kMaxIniValue);
 }
 
-TEST_F(IniFileFolder, ReadStringGivesDefaultOnlyForMissingKey) {
-  Store("[Score]\nEmpty=\nQuoted=\"a b\"\n");
-  const IniFile file(path_);
-  EXPECT_EQ(file.ReadString("Score", "Empty", "d"), "");
-  EXPECT_EQ(file.ReadString("Score", "Quoted", "d"), "a b");
-  EXPECT_EQ(file.ReadString("Score", "Missing", "d"), "d");
+TEST(ReadIniString, CutsTheValueAndGivesNothingOnlyForAMissingKey) {
+  const std::string text =
+      "[Score]\nEmpty=\nQuoted=\"a b\"\nLong=" + std::string(kMaxIniValue + 5, '1') + "\n";
+  EXPECT_EQ(ReadIniString(text, "Score", "Empty"), "");
+  EXPECT_EQ(ReadIniString(text, "Score", "Quoted"), "a b");
+  EXPECT_EQ(ReadIniString(text, "Score", "Missing"), std::nullopt);
+  EXPECT_EQ(ReadIniString(text, "Score", "Long"), std::string(kMaxIniValue, '1'));
 }
 
 TEST_F(IniFileFolder, WriteKeepsPermissionBitsAndNewFilesFollowTheUmask) {

@@ -214,7 +214,7 @@ TEST(PresentedRegionTest, CoversWhatChangedAndNoMore) {
   tick();
   EXPECT_TRUE(IsWholePlayArea(dirty.PresentedRegion())) << "the first tick";
   tick();
-  EXPECT_TRUE(dirty.PresentedRegion().Empty()) << "nothing moved";
+  EXPECT_TRUE(dirty.PresentedRegion().Rects().empty()) << "nothing moved";
   actors[1].x += 8;
   tick();
   EXPECT_EQ(dirty.PresentedRegion().Rects(), (std::vector<Rect>{{100, 40, 140, 72}}));
@@ -223,7 +223,7 @@ TEST(PresentedRegionTest, CoversWhatChangedAndNoMore) {
   tick();
   EXPECT_EQ(Area(dirty.PresentedRegion()), 32 * 48 + 2 * 32 * 32) << "tank and two shell places";
   Apply(pictures, Step::PenTick, actors, 0);
-  EXPECT_TRUE(dirty.PresentedRegion().Empty()) << "the pen's lines are never shown";
+  EXPECT_TRUE(dirty.PresentedRegion().Rects().empty()) << "the pen's lines are never shown";
   pictures.RenderBackground(PatternGrid(1));
   tick();
   EXPECT_TRUE(IsWholePlayArea(dirty.PresentedRegion())) << "after a new background";

@@ -21,7 +21,7 @@ namespace kv::test {
 // The sheet as the game loads it from a folder: the file there, fitted to
 // 256 x 256. Throws the BMP loader's errors.
 inline Image LoadTileSheet(const std::string& directory) {
-  return FitTileSheet(LoadBmp(TileSheetPath(directory)));
+  return FitTileSheet(LoadBmp(directory + "/Dax_K.bmp"));
 }
 
 inline Rgb SheetColour(int x, int y) {

@@ -132,16 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"FarDown", 1, 0, kMaxInt, {}}, PlacementCase{"FarUp", 2, 0, kMinInt, {}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
-TEST(DrawShape, SkippedCellsDoNotShiftTheOthers) {
-  const Image sheet = MakeSyntheticSheet();
-  const Image mask = BuildTileMask(sheet);
-  const SpriteShape wide{3, 1, {20, 21, 22}};
-  Image frame(512, 464);
-  frame.Fill(kShapeSentinel);
-  DrawShape(wide, -16, 10, frame, sheet, mask);  // first cell at cx -16: skipped
-  EXPECT_EQ(frame, FrameWithCells(sheet, {{0, 10, 21}, {16, 10, 22}}));
-}
-
 class DrawActorsTest : public ::testing::Test {
  protected:
   DrawActorsTest() : sheet_(MakeSyntheticSheet()), mask_(BuildTileMask(sheet_)), frame_(512, 464) {

@@ -21,11 +21,6 @@ constexpr Rgb kGround = MakeRgb(10, 200, 30);
 
 using test::TempFolder;
 
-TEST(TileSheetPath, AddsTheSeparatorEvenAfterOne) {
-  EXPECT_EQ(TileSheetPath("/home/player/game"), "/home/player/game/Dax_K.bmp");
-  EXPECT_EQ(TileSheetPath("/"), "//Dax_K.bmp");
-}
-
 TEST(LoadTileSheet, ReadsTheSheetFromTheFolder) {
   TempFolder folder;
   const Image sheet = MakeSyntheticSheet();

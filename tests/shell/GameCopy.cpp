@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "shell/SettingsFile.h"
+
 namespace kv::test {
 
 GameCopy::GameCopy(ScoreFile scoreFile) {
@@ -28,6 +30,12 @@ bool GameCopy::Start(const QStringList& arguments, const QProcessEnvironment& en
   process_.setProcessEnvironment(gameEnvironment);
   process_.start();
   return process_.waitForStarted(kGameWaitLimitMs);
+}
+
+QString GameCopy::KeepSettings(const kv::Settings& settings) const {
+  kv::SettingsStore store(Path(QStringLiteral("config/kervandal/kervandal.conf")));
+  store.Change(settings);
+  return store.TakeProblem().value_or(QString());
 }
 
 bool GameCopy::AwaitExit() {

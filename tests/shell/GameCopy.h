@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "shell/Settings.h"
+
 namespace kv::test {
 
 // Generous: the sanitizer build starts slowly on a busy machine.
@@ -33,6 +35,10 @@ class GameCopy {
   // loop of the test turned.
   bool AwaitExit();
   QProcess& Process() { return process_; }
+  // The player's settings the copy starts with, kept as a change made in
+  // Preferences keeps them (the copy's own XDG_CONFIG_HOME); why they could
+  // not be, or nothing.
+  QString KeepSettings(const kv::Settings& settings) const;
 
  private:
   QTemporaryDir folder_;

@@ -27,7 +27,7 @@ namespace kv::test {
 // A game with the build's tile sheet and its score file in folder.
 inline kv::SessionSetup SetupIn(const TempFolder& folder) {
   kv::SessionSetup setup;
-  setup.tileSheet = kv::TileSheetPath(KV_BINARY_DIR);
+  setup.tileSheet = KV_BINARY_DIR "/Dax_K.bmp";
   setup.scoreFile = folder.File("score.ini");
   return setup;
 }

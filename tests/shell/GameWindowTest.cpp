@@ -224,7 +224,7 @@ TEST_F(GameWindowTest, MiddleButtonOnQuestionMarkOpensNothing) {
 
 TEST_F(GameWindowTest, MissingTileSheetShowsTheErrorBoxWhileTicksGoOnThenFails) {
   const kv::test::TempFolder empty;
-  files_.tileSheet = kv::TileSheetPath(empty.Path().string());
+  files_.tileSheet = empty.Path().string() + "/Dax_K.bmp";
   WriteScoreFile("[Score]\nHiscore=77\n");
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -476,7 +476,10 @@ TEST_F(GameWindowTest, TickShowsTheComposedFrameInThePlayArea) {
 // desktop into anything lower, while QImage::pixel() of RGB32 would hide it.
 int SeeThroughPixels(const kv::Image& picture) {
   int count = 0;
-  for (kv::Rgb pixel : picture.Pixels()) count += (pixel >> 24) != 0xFF ? 1 : 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    const kv::Rgb* row = picture.Row(y);
+    for (int x = 0; x < picture.Width(); ++x) count += (row[x] >> 24) != 0xFF ? 1 : 0;
+  }
   return count;
 }
 

@@ -28,6 +28,26 @@
 
 namespace {
 
+// What the program reads from a settings file: the settings, and the problem
+// it says once, through the store it keeps them in.
+struct SettingsRead {
+  kv::Settings settings;
+  QString problem;
+};
+
+SettingsRead ReadThroughStore(const QString& path) {
+  kv::SettingsStore store(path);
+  return {store.Current(), store.TakeProblem().value_or(QString())};
+}
+
+// Writes settings as the player's change in Preferences does; why it could
+// not, or nothing.
+QString WriteThroughStore(const QString& path, const kv::Settings& settings) {
+  kv::SettingsStore store(path);
+  store.Change(settings);
+  return store.TakeProblem().value_or(QString());
+}
+
 namespace fs = std::filesystem;
 using kv::BellSound;
 using kv::Direction;
@@ -286,7 +306,7 @@ TEST_P(HostileSettingsFile, ReadsWhatItCanAndNeverHangs) {
   EXPECT_EQ(kv::test::RunWithHangGuard([&] { return StoreOverPlace(c, path); }),
             kv::test::ChildEnd::Passed);
   if (c.written) {
-    const kv::SettingsRead read = kv::ReadSettings(ToQString(path));
+    const SettingsRead read = ReadThroughStore(ToQString(path));
     EXPECT_TRUE(SameSettings(read.settings, SomeChange()));
     EXPECT_EQ(read.problem.toStdString(), "");
   } else {
@@ -315,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsFileTest, TheFolderIsMadeForTheUserAlone) {
   const kv::test::TempFolder temp;
   const std::string path = SettingsFileIn(temp.Path() / "config");
-  EXPECT_EQ(kv::WriteSettings(ToQString(path), SomeChange()).toStdString(), "");
+  EXPECT_EQ(WriteThroughStore(ToQString(path), SomeChange()).toStdString(), "");
   for (const fs::path& folder : {temp.Path() / "config", temp.Path() / "config" / "kervandal"}) {
     struct stat info {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
@@ -340,7 +360,7 @@ TEST_P(UnusableSettingValue, KeepsItsDefaultAndIsNamed) {
   const kv::test::TempFolder temp;
   const std::string path = temp.File("kervandal.conf");
   kv::test::WriteWhole(path, std::string("[Keys]\nDown=40:S\n") + GetParam().text);
-  const kv::SettingsRead read = kv::ReadSettings(ToQString(path));
+  const SettingsRead read = ReadThroughStore(ToQString(path));
   Settings expected;
   expected.keys.SetKey(Direction::Down, 0, PhysicalKey{40, Qt::Key_S});
   EXPECT_TRUE(SameSettings(read.settings, expected));
@@ -374,7 +394,7 @@ TEST(SettingsFileTest, ADamagedFileKeepsWhatCanBeReadAndSaysAllOnce) {
       path,
       "[Sound]\nVolume=20\nthis line is no setting\n[Keys]\nLeft=38:A, 39:B, 40:C\n"
       "Pause=Space\n");
-  const kv::SettingsRead read = kv::ReadSettings(ToQString(path));
+  const SettingsRead read = ReadThroughStore(ToQString(path));
   Settings expected;
   expected.bellVolume = 20;
   expected.keys.SetShortcuts(InputCommand::Pause, {QKeySequence(Qt::Key_Space)});
@@ -422,8 +442,8 @@ TEST(SettingsFileTest, EveryFieldComesBackAsItWasWritten) {
   const kv::test::TempFolder temp;
   const std::string path = SettingsFileIn(temp.Path());
   const Settings written = EveryFieldChanged();
-  ASSERT_EQ(kv::WriteSettings(ToQString(path), written).toStdString(), "");
-  const kv::SettingsRead read = kv::ReadSettings(ToQString(path));
+  ASSERT_EQ(WriteThroughStore(ToQString(path), written).toStdString(), "");
+  const SettingsRead read = ReadThroughStore(ToQString(path));
   EXPECT_TRUE(SameSettings(read.settings, written)) << kv::test::ReadWhole(path);
   EXPECT_EQ(read.problem.toStdString(), "");
 }
@@ -438,7 +458,7 @@ TEST(SettingsFileTest, TheFileReadsAsThePlayerSetIt) {
   settings.bellVolume = 80;
   settings.keys.SetKey(Direction::Left, 0, PhysicalKey{38, Qt::Key_A});
   settings.keys.SetShortcuts(InputCommand::Pause, {QKeySequence(Qt::Key_P)});
-  ASSERT_EQ(kv::WriteSettings(ToQString(path), settings).toStdString(), "");
+  ASSERT_EQ(WriteThroughStore(ToQString(path), settings).toStdString(), "");
   EXPECT_EQ(kv::test::ReadWhole(path),
             "[General]\nLanguage=de\n\n"
             "[Keys]\nLeft=38:A\nPause=P\n\n"
@@ -451,7 +471,7 @@ TEST(SettingsFileTest, TheFileReadsAsThePlayerSetIt) {
 TEST(SettingsFileTest, NothingIsWrittenWhenNothingChanged) {
   const kv::test::TempFolder temp;
   const std::string path = SettingsFileIn(temp.Path());
-  ASSERT_EQ(kv::WriteSettings(ToQString(path), SomeChange()).toStdString(), "");
+  ASSERT_EQ(WriteThroughStore(ToQString(path), SomeChange()).toStdString(), "");
   SettingsStore store(ToQString(path));
   // A note the game never writes: any write of the file takes it away.
   const std::string noted = kv::test::ReadWhole(path) + "; the player's own note\n";

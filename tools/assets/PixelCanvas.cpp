@@ -43,16 +43,6 @@ void FillRect(Image& image, const Rect& area, Rgb colour) {
   }
 }
 
-void FillEllipse(Image& image, double cx, double cy, double rx, double ry, Rgb colour) {
-  for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y) {
-    for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
-      const double dx = (x + 0.5 - cx) / rx;
-      const double dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0 && Inside(image, x, y)) image.SetPixel(x, y, colour);
-    }
-  }
-}
-
 void OutlineShapes(Image& image, const Rect& area, Rgb ground, Rgb outline) {
   std::vector<std::pair<int, int>> edge;
   const auto isShape = [&](int x, int y) {

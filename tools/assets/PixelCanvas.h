@@ -21,10 +21,6 @@ void PaintMap(Image& image, int x, int y, std::initializer_list<std::string_view
 
 void FillRect(Image& image, const Rect& area, Rgb colour);
 
-// Fills the pixels whose centres lie inside the ellipse with centre (cx, cy)
-// and radii rx, ry.
-void FillEllipse(Image& image, double cx, double cy, double rx, double ry, Rgb colour);
-
 // Gives every pixel of `area` that still shows `ground` and touches (4-way) a
 // pixel of another colour the outline colour.
 void OutlineShapes(Image& image, const Rect& area, Rgb ground, Rgb outline);

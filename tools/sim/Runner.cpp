@@ -7,12 +7,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
 #include "platform/Release.h"
 #include "render/TileSheet.h"
+#include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
+#include "session/ScriptReader.h"
 #include "session/ScriptText.h"
 #include "session/StateJson.h"
 #include "tools/sim/Options.h"
@@ -52,6 +55,21 @@ int RunCommand(const Command& command, GameSession& session, std::ostream& out, 
       break;
     default:  // the commands that steer the game, played above
       break;
+  }
+  return kExitDone;
+}
+
+// Runs the checked commands in order. A failed write ends the run.
+int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,
+                std::ostream& err) {
+  for (const Command& command : commands) {
+    try {
+      if (int status = RunCommand(command, session, out, err); status != kExitDone) return status;
+    } catch (const WriteError& error) {
+      // The game's error box shows the message with a full stop after it.
+      err << error.what() << ".\n";
+      return kExitFailed;
+    }
   }
   return kExitDone;
 }
@@ -174,20 +192,6 @@ int CheckRecording(const Options& options, std::istream& in, std::ostream& out, 
 }
 
 }  // namespace
-
-int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,
-                std::ostream& err) {
-  for (const Command& command : commands) {
-    try {
-      if (int status = RunCommand(command, session, out, err); status != kExitDone) return status;
-    } catch (const WriteError& error) {
-      // The game's error box shows the message with a full stop after it.
-      err << error.what() << ".\n";
-      return kExitFailed;
-    }
-  }
-  return kExitDone;
-}
 
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {

@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "session/GameSession.h"
-#include "session/ScriptReader.h"
-
 namespace kv::sim {
 
 constexpr int kExitDone = 0;
 // The sheet did not load, a write failed, or a checked replay differs.
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;  // a bad command line or script
-
-// Runs the checked commands in order. A failed write ends the run.
-int RunCommands(const std::vector<Command>& commands, GameSession& session, std::ostream& out,
-                std::ostream& err);
 
 // The whole program: options, script, the creation handler, the commands.
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "shell/Settings.h"
-#include "shell/SettingsFile.h"
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/x11/XServer.h"
 
@@ -55,9 +54,7 @@ TEST_P(DesktopLanguageTest, FirstPreferredLanguageChoosesTheTexts) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
   kv::Settings settings;
   settings.language = QString::fromLatin1(desktop.chosen);
-  ASSERT_EQ(
-      kv::WriteSettings(game.Path(QStringLiteral("config/kervandal/kervandal.conf")), settings),
-      QString());
+  ASSERT_EQ(game.KeepSettings(settings), QString());
   ASSERT_TRUE(game.Start({}, environment));
   const std::optional<ShownWindow> gameWindow = server.LeaveTitleScreen();
   ASSERT_TRUE(gameWindow.has_value()) << "GAME did not close the title screen";

@@ -118,7 +118,6 @@ class KeyRepeatTest : public ::testing::Test {
         kv::test::RunClient(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
                                                      QStringLiteral("250"), QStringLiteral("30")}));
     autoRepeat_ = std::make_unique<kv::DetectableAutoRepeat>();
-    ASSERT_EQ(autoRepeat_->Route(), kv::AutoRepeatRoute::ServerFlag);
 
     window_ = std::make_unique<kv::test::GameWindowProbe>(kv::test::SetupIn(folder_), bell_);
     ASSERT_EQ(window_->ExitStatus(), EXIT_SUCCESS);

@@ -18,7 +18,6 @@
 
 #include "shell/KeyBindings.h"
 #include "shell/Settings.h"
-#include "shell/SettingsFile.h"
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/PauseSteps.h"
 #include "tests/shell/RecordingCheck.h"
@@ -123,9 +122,7 @@ TEST_P(MovedDirectionTest, TheChosenPlaceSteersAsTheArrow) {
   GameCopy game(kv::test::ScoreFile::Writable);
   kv::Settings settings;
   settings.keys.SetKey(kv::Direction::Left, 0, {kKeycodeOfA, Qt::Key_A});
-  const QString configFolder = game.Path(QStringLiteral("config"));
-  ASSERT_EQ(kv::WriteSettings(configFolder + QStringLiteral("/kervandal/kervandal.conf"), settings),
-            QString());
+  ASSERT_EQ(game.KeepSettings(settings), QString());
   const QString path = game.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}, server.GameEnvironment()));
   ASSERT_TRUE(AwaitGameWindows(server, 2)) << "no title screen";

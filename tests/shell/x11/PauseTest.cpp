@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "shell/Settings.h"
-#include "shell/SettingsFile.h"
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/PauseSteps.h"
 #include "tests/shell/x11/XServer.h"
@@ -28,9 +27,7 @@ TEST(PauseUnderXTest, RoundRunsOnBehindAnotherProgramWhenThePlayerSaysSo) {
   kv::test::GameCopy game(kv::test::ScoreFile::Writable);
   kv::Settings settings;
   settings.focusLoss = kv::FocusLoss::RoundRunsOn;
-  ASSERT_EQ(
-      kv::WriteSettings(game.Path(QStringLiteral("config/kervandal/kervandal.conf")), settings),
-      QString());
+  ASSERT_EQ(game.KeepSettings(settings), QString());
   const QString path = game.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}, server.GameEnvironment()));
   ASSERT_TRUE(kv::test::AwaitGameWindows(server, 2)) << "no title screen";
