@@ -46,8 +46,7 @@ void CheckWrite(std::string_view text, std::int32_t value) {
   // Reading back, in another letter case, gives the value written, and a
   // second write of it changes nothing.
   Check(kv::ReadIniString(written, "sCORE", "hISCORE") == decimal);
-  Check(kv::ParseIniInteger(kv::ReadIniString(written, "Score", "Hiscore").value(), 0) ==
-        value);
+  Check(kv::ParseIniInteger(kv::ReadIniString(written, "Score", "Hiscore").value(), 0) == value);
   const kv::IniEdit again = kv::PlanIniWrite(written, "Score", "Hiscore", decimal);
   Check(Applied(written, again) == written);
 }

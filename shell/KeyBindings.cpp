@@ -173,5 +173,4 @@ QString KeyLabels::LabelOf(PhysicalKey key) const {
   return KeyName(key.scanCode != 0 && seen != seen_.end() ? seen->second : key.qtKey);
 }
 
-
 }  // namespace kv
