@@ -179,6 +179,9 @@ void PreferencesWindow::BuildOptions() {
   volumeSlider_->setRange(0, kLoudestBell);
   volumeSlider_->setSingleStep(1);
   volumeSlider_->setPageStep(10);
+  // A drag changes the volume once, where it is let go: each change is a
+  // write of the settings file, and the bell rings only in a round anyway.
+  volumeSlider_->setTracking(false);
   volumeValue_ = Named(new DialogLabel(this, QString(), Qt::AlignRight), "VolumeValue");
   focusCheck_ =
       Named(new QCheckBox(tr("ほかのプログラムに切り替えたら一時停止する"), this), "FocusCheck");
