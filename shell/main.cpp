@@ -32,6 +32,7 @@
 #include "shell/AppTitle.h"
 #include "shell/Bell.h"
 #include "shell/CommandLine.h"
+#include "shell/ContentSize.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
@@ -53,11 +54,6 @@ kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
   if (options.replay) files.scoreFile.reset();
   return files;
 }
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-// Whether the toolkit talks to a Wayland compositor natively.
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-#endif
 
 // The language of the player's choice, else the first of the desktop's
 // preferred ones that the game speaks.
@@ -264,7 +260,7 @@ int main(int argc, char** argv) {
   // the score saved and the recording finished, so on that platform the
   // program ends here, without the toolkit's teardown; the compositor lets go
   // of a client whose connection closes.
-  if (OnWayland()) {
+  if (kv::OnWayland()) {
     std::fflush(nullptr);
     std::_Exit(end.status);
   }
