@@ -492,7 +492,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (event->isAutoRepeat()) return;
   if (command != kv::InputCommand::NewGame) input_.TakeLastPressAsCommand();
-  Perform({command});
+  kv::Guarded([this, command] { Perform({command}); });
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
