@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/FileLocations.h"
 #include "tests/IniFolder.h"
+#include "tests/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -194,44 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The environment and the system ----
 
-// Sets or removes one environment variable for a test and restores it after.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(UserFoldersFromEnvironment, ReadsXdgDataHomeAndHome) {
   {
-    const ScopedVariable dataHome("XDG_DATA_HOME", "/srv/data");
-    const ScopedVariable home("HOME", "/srv/home");
+    const kv::test::ScopedVariable dataHome("XDG_DATA_HOME", "/srv/data");
+    const kv::test::ScopedVariable home("HOME", "/srv/home");
     const UserFolders folders = UserFoldersFromEnvironment();
     EXPECT_EQ(folders.xdgDataHome, "/srv/data");
     EXPECT_EQ(folders.home, "/srv/home");
   }
   {
     // Without HOME the user database still knows the home folder.
-    const ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
-    const ScopedVariable home("HOME", nullptr);
+    const kv::test::ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
+    const kv::test::ScopedVariable home("HOME", nullptr);
     const UserFolders folders = UserFoldersFromEnvironment();
     EXPECT_EQ(folders.xdgDataHome, "");
     EXPECT_TRUE(fs::path(folders.home).is_absolute()) << folders.home;

@@ -31,6 +31,7 @@
 #include "shell/Translations.h"
 #include "tests/TempFolder.h"
 #include "tests/shell/FindControl.h"
+#include "tests/shell/LabelInk.h"
 #include "tests/shell/ModalWindows.h"
 
 namespace {
@@ -407,28 +408,6 @@ TEST_F(PreferencesWindowTest, TheStoresProblemShowsAndNothingUnchangedIsWritten)
   EXPECT_TRUE(message->text().contains(QStringLiteral("kervandal.conf")));
 }
 
-// Where a label's text would put ink if nothing clipped it, in the label's
-// own coordinates.
-QRect LabelInk(const QLabel& label) {
-  constexpr int kRoom = 64;
-  QImage canvas(label.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  {
-    QPainter painter(&canvas);
-    painter.setFont(label.font());
-    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
-    painter.drawText(label.contentsRect().translated(kRoom, kRoom),
-                     int(label.alignment()) | wrap | Qt::TextDontClip, label.text());
-  }
-  QRect ink;
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (qAlpha(canvas.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink.translated(-kRoom, -kRoom);
-}
-
 // Longer translations are on their way: an English text leaves this much
 // room for them.
 constexpr double kRoomForOtherLanguages = 1.4;
@@ -439,7 +418,7 @@ void ExpectTextsFit(const QWidget& window, kv::Language language) {
     if (label->text().isEmpty()) continue;
     SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
     const QRect shown = label->rect() & label->parentWidget()->rect().translated(-label->pos());
-    const QRect ink = LabelInk(*label);
+    const QRect ink = kv::test::InkOf(*label);
     EXPECT_TRUE(shown.contains(ink))
         << ink.width() << 'x' << ink.height() << " in " << shown.width() << 'x' << shown.height();
     if (english && !label->wordWrap()) {

@@ -23,6 +23,7 @@
 #include "shell/KeyBindings.h"
 #include "shell/Settings.h"
 #include "shell/SettingsFile.h"
+#include "tests/ScopedVariable.h"
 #include "tests/SpecialFiles.h"
 #include "tests/TempFolder.h"
 
@@ -99,32 +100,6 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 
 // ---- Where the file is ----
 
-// Sets or removes an environment variable for as long as it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 struct PathCase {
   const char* name;
   const char* configHome;  // nullptr: unset
@@ -137,8 +112,8 @@ struct PathCase {
 class SettingsFilePathTable : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsFilePathTable, FollowsTheXdgRules) {
-  const ScopedVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
-  const ScopedVariable home("HOME", GetParam().home);
+  const kv::test::ScopedVariable configHome("XDG_CONFIG_HOME", GetParam().configHome);
+  const kv::test::ScopedVariable home("HOME", GetParam().home);
   const passwd* user = getpwuid(getuid());
   ASSERT_NE(user, nullptr);
   const std::string expected =

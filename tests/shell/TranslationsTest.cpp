@@ -33,6 +33,7 @@
 #include "shell/Translations.h"
 #include "tests/TempFolder.h"
 #include "tests/shell/GameWindowProbe.h"
+#include "tests/shell/LabelInk.h"
 
 namespace {
 
@@ -279,29 +280,6 @@ TEST_P(TranslationTest, HelpGivesTheSameRulesParagraphForParagraph) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::ValuesIn(Translated()), NameOf);
 
-// Where the label's text would put ink if nothing clipped it, in the label's
-// own coordinates.
-QRect InkOf(const QLabel& label) {
-  constexpr int kRoom = 64;
-  QImage canvas(label.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  {
-    QPainter painter(&canvas);
-    painter.setFont(label.font());
-    painter.setPen(Qt::black);
-    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
-    painter.drawText(label.contentsRect().translated(kRoom, kRoom),
-                     int(label.alignment()) | wrap | Qt::TextDontClip, label.text());
-  }
-  QRect ink;
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (qAlpha(canvas.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink.translated(-kRoom, -kRoom);
-}
-
 // Every language, the original included, checked for what shows.
 class EveryLanguageTest : public ::testing::TestWithParam<Speaker> {};
 
@@ -314,7 +292,7 @@ TEST_P(EveryLanguageTest, EveryLabelShowsItsWholeText) {
       // What shows of a label is also bounded by the panel that holds it.
       const QWidget* holder = label->parentWidget();
       const QRect shown = label->rect() & holder->rect().translated(-label->pos());
-      const QRect ink = InkOf(*label);
+      const QRect ink = kv::test::InkOf(*label);
       EXPECT_TRUE(shown.contains(ink))
           << label->text().toStdString() << ": ink " << ink.x() << ',' << ink.y() << ' '
           << ink.width() << 'x' << ink.height() << " in " << shown.width() << 'x' << shown.height();
