@@ -57,7 +57,7 @@ while ((SECONDS < end)); do
   runs=$((runs + 1))
   log="$work/run$runs.log"
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   pids+=("$xvfb")
   for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done

@@ -15,31 +15,18 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0
 
-# Starts an Xvfb of our own; sets DISPLAY and xvfb_pid. Its display is one
-# it locks itself (/tmp/.X<n>-lock), as mutter, KWin and sway lock theirs,
-# and from a range above the ones they and the servers that pick their own
-# display (-displayfd, which locks none) take: no other server can take it
-# or its socket while ours runs. A display already locked makes Xvfb end at
-# once, and the next one is tried.
+# Starts an Xvfb of our own; sets DISPLAY and xvfb_pid. Without -noreset the
+# server resets when its last client goes: wmctrl's first look, made before
+# openbox has connected, then made openbox fail to open the display now and
+# then.
 start_x() {
-  local first=$((200 + $$ % 300)) display
-  for ((display = first; display < first + 100; display++)); do
-    rm -f "$work/display"
-    Xvfb ":$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
-      3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    # Ready once it has written its display; gone when the display was taken.
-    for _ in $(seq 600); do
-      kill -0 "$xvfb_pid" 2>/dev/null && [[ ! -s "$work/display" ]] || break
-      sleep 0.05
-    done
-    if [[ -s "$work/display" ]]; then
-      pids+=("$xvfb_pid")
-      export DISPLAY=":$(head -n 1 "$work/display")"
-      return 0
-    fi
-  done
-  fail "Xvfb did not start"
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  [[ -s "$work/display" ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
 # Starts openbox on DISPLAY and waits until it manages the screen. Should it
