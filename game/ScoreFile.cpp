@@ -15,14 +15,6 @@ constexpr std::int32_t kNoHiscore = -1;
 
 }  // namespace
 
-std::string ScoreFilePath(const std::string& executablePath) {
-  const std::size_t slash = executablePath.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = executablePath.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return executablePath + ".ini";
-  return executablePath.substr(0, dot) + ".ini";
-}
-
 void LoadHiscore(GameState& state, const std::string& scoreFile) {
   const IniFile file(scoreFile);
   const std::int32_t stored = file.ReadInteger(kScoreSection, kHiscoreKey, state.hiscore);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/ExecutablePath.h"
 
 namespace kv {
 namespace {
@@ -27,6 +28,20 @@ constexpr mode_t kPrivateFolder = 0700;
 fs::path SameFolder(const std::string& folder) {
   fs::path normal = fs::path(folder).lexically_normal();
   return normal.has_filename() ? normal : normal.parent_path();
+}
+
+// The sheet's path: the directory, the separator (added even after a root
+// "/"), then the sheet's name.
+std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
+
+// The path with the extension of its file name replaced by `extension`, or
+// `extension` appended when the file name has none.
+std::string WithExtension(const std::string& path, std::string_view extension) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return path + std::string(extension);
+  return path.substr(0, dot) + std::string(extension);
 }
 
 bool Exists(const fs::path& path) {
@@ -115,6 +130,31 @@ void CreateFoldersAbove(const std::string& file) {
       throw WriteError("Unable to write to " + file);
     }
   }
+}
+
+std::vector<std::string> TileSheetPlaces() {
+  std::vector<std::string> places;
+  for (const std::string& folder :
+       TileSheetFolders(fs::current_path().string(), ExecutablePath())) {
+    places.push_back(TileSheetPath(folder));
+  }
+  return places;
+}
+
+std::string FindTileSheet() {
+  const std::vector<std::string> places = TileSheetPlaces();
+  for (const std::string& place : places) {
+    if (Exists(place)) return place;
+  }
+  return places.front();
+}
+
+std::string ScoreFilePath(const std::string& executablePath) {
+  return WithExtension(executablePath, ".ini");
+}
+
+std::string HallOfFameFilePath(const std::string& scoreFile) {
+  return WithExtension(scoreFile, ".halloffame");
 }
 
 }  // namespace kv

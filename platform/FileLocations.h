@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the game finds its files once it is installed: the tile sheet and the
-// score file. The look-ups take everything they depend on as arguments, so
-// that every layout can be tried without installing anything.
+// The one home of where the game's files are and what they are called: the
+// tile sheet, the best score's file and the hall of fame beside it, in a
+// build folder, an unpacked copy or an install. The look-ups take everything
+// they depend on as arguments, so that every layout can be tried without
+// installing anything; the few that ask the running program (its working
+// directory, its executable) say so.
 
 #include <functional>
 #include <optional>
@@ -31,6 +34,26 @@ Installation InstallationOf(const std::string& executablePath);
 // folder. Each folder once.
 std::vector<std::string> TileSheetFolders(const std::string& workingDirectory,
                                           const std::string& executablePath);
+
+// The tile sheet's file name, the same in every folder.
+inline constexpr const char* kTileSheetName = "Dax_K.bmp";
+
+// Where the running program looks for its sheet, in order: the sheet's path
+// in each of TileSheetFolders for the working directory and this executable.
+std::vector<std::string> TileSheetPlaces();
+
+// Where the running program finds its sheet: the first of TileSheetPlaces
+// that exists, else the first of them, whose load then fails.
+std::string FindTileSheet();
+
+// The best score's file as an unpacked game names it: the executable's path
+// with its extension replaced by ".ini" (or ".ini" appended when the file
+// name has no ".").
+std::string ScoreFilePath(const std::string& executablePath);
+
+// The hall of fame lies beside the best score, wherever that is, and is named
+// after it: the score file's path with ".ini" replaced by ".halloffame".
+std::string HallOfFameFilePath(const std::string& scoreFile);
 
 // What the environment says about the user's own folders; empty when unset.
 struct UserFolders {

@@ -2,10 +2,6 @@
 #include "render/TileSheet.h"
 
 #include <algorithm>
-#include <filesystem>
-
-#include "platform/ExecutablePath.h"
-#include "platform/FileLocations.h"
 
 namespace kv {
 
@@ -18,29 +14,7 @@ Rect CellOf(TileCode code) {
   return {left, top, left + kTileSize, top + kTileSize};
 }
 
-// The sheet's path: the directory, the separator (added even after a root
-// "/"), then the sheet's name.
-std::string TileSheetPath(const std::string& directory) { return directory + "/" + kTileSheetName; }
-
 }  // namespace
-
-std::vector<std::string> TileSheetPlaces() {
-  std::vector<std::string> places;
-  for (const std::string& folder :
-       TileSheetFolders(std::filesystem::current_path().string(), ExecutablePath())) {
-    places.push_back(TileSheetPath(folder));
-  }
-  return places;
-}
-
-std::string FindTileSheet() {
-  const std::vector<std::string> places = TileSheetPlaces();
-  for (const std::string& place : places) {
-    std::error_code error;
-    if (std::filesystem::exists(place, error)) return place;
-  }
-  return places.front();
-}
 
 Image FitTileSheet(const Image& picture) {
   // Every later step reads whole cells of a 256 x 256 sheet, so a picture of

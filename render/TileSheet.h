@@ -12,16 +12,6 @@
 
 namespace kv {
 
-constexpr const char* kTileSheetName = "Dax_K.bmp";
-
-// Where the running program looks for its sheet, in order: the sheet's path
-// in each of TileSheetFolders for the working directory and this executable.
-std::vector<std::string> TileSheetPlaces();
-
-// Where the running program finds its sheet: the first of TileSheetPlaces
-// that exists, else the first of them, whose load then fails.
-std::string FindTileSheet();
-
 // The 256 x 256 sheet made from a picture of any size: its top-left part, and
 // black wherever the picture does not reach.
 Image FitTileSheet(const Image& picture);

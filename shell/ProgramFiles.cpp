@@ -5,10 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "game/ScoreFile.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileLocations.h"
-#include "render/TileSheet.h"
 
 namespace kv {
 

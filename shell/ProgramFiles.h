@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one place where the program decides where its files are.
+// The game window's session setup: the places platform/FileLocations gives
+// for the running program, with the write rules of a game played by a person.
 
 #include "session/SessionSetup.h"
 

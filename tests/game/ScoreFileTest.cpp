@@ -18,30 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PathCase {
-  const char* executable;
-  const char* scoreFile;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.executable; }
-};
-
-class ScoreFilePathTable : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(ScoreFilePathTable, ReplacesOrAppendsTheExtension) {
-  EXPECT_EQ(ScoreFilePath(GetParam().executable), GetParam().scoreFile);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ScoreFilePathTable,
-    ::testing::Values(PathCase{"/usr/games/kervandal", "/usr/games/kervandal.ini"},
-                      PathCase{"/opt/games/Tank.exe", "/opt/games/Tank.ini"},
-                      PathCase{"/home/a.b/v1.2/kervandal", "/home/a.b/v1.2/kervandal.ini"},
-                      PathCase{"/home/a.b/game.tar.gz", "/home/a.b/game.tar.ini"},
-                      PathCase{"/srv/x.y/z.bin", "/srv/x.y/z.ini"},
-                      PathCase{"/srv/trailing.", "/srv/trailing.ini"},
-                      PathCase{"kervandal", "kervandal.ini"},
-                      PathCase{"kervandal.bin", "kervandal.ini"}));
-
 // A score file in a fresh folder, removed afterwards.
 using ScoreFileFolder = test::IniFolder;
 

@@ -193,6 +193,37 @@ INSTANTIATE_TEST_SUITE_P(
                   Folder::Writable, UserFile::Missing, DataHome::Unset, Home::Unknown,
                   Chosen::None}));
 
+struct PathCase {
+  const char* executable;
+  const char* scoreFile;
+  const char* hallOfFame;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.executable; }
+};
+
+class ScoreFilePathTable : public ::testing::TestWithParam<PathCase> {};
+
+// The hall of fame follows the score file wherever the score file lies.
+TEST_P(ScoreFilePathTable, ReplacesOrAppendsTheExtension) {
+  EXPECT_EQ(ScoreFilePath(GetParam().executable), GetParam().scoreFile);
+  EXPECT_EQ(HallOfFameFilePath(GetParam().scoreFile), GetParam().hallOfFame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ScoreFilePathTable,
+    ::testing::Values(PathCase{"/usr/games/kervandal", "/usr/games/kervandal.ini",
+                               "/usr/games/kervandal.halloffame"},
+                      PathCase{"/opt/games/Tank.exe", "/opt/games/Tank.ini",
+                               "/opt/games/Tank.halloffame"},
+                      PathCase{"/home/a.b/v1.2/kervandal", "/home/a.b/v1.2/kervandal.ini",
+                               "/home/a.b/v1.2/kervandal.halloffame"},
+                      PathCase{"/home/a.b/game.tar.gz", "/home/a.b/game.tar.ini",
+                               "/home/a.b/game.tar.halloffame"},
+                      PathCase{"/srv/x.y/z.bin", "/srv/x.y/z.ini", "/srv/x.y/z.halloffame"},
+                      PathCase{"/srv/trailing.", "/srv/trailing.ini", "/srv/trailing.halloffame"},
+                      PathCase{"kervandal", "kervandal.ini", "kervandal.halloffame"},
+                      PathCase{"kervandal.bin", "kervandal.ini", "kervandal.halloffame"}));
+
 // ---- The environment and the system ----
 
 TEST(UserFoldersFromEnvironment, ReadsXdgDataHomeAndHome) {

@@ -11,8 +11,8 @@
 
 #include "platform/Bmp.h"
 #include "platform/Errors.h"
+#include "platform/FileLocations.h"
 #include "platform/Release.h"
-#include "render/TileSheet.h"
 #include "session/GameSession.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
