@@ -179,6 +179,12 @@ launcher="$scratch/root/usr/share/applications/io.github.kervandal.kervandal.des
 grep -qx 'Exec=/usr/games/kervandal' "$launcher" || fail "the launcher names another program"
 ! grep -q '^Path=' "$launcher" || fail "the launcher sets a working folder"
 
+# The packed metainfo says what the game plays with and needs, who makes it,
+# its colours and this release's notes.
+"$here/MetainfoCheck.py" \
+  "$scratch/root/usr/share/metainfo/io.github.kervandal.kervandal.metainfo.xml" "$source_dir" ||
+  fail "the metainfo lacks a part"
+
 # The session runner finds the installed sheet from anywhere too.
 (cd "$scratch/elsewhere" && printf 'start\ntick 5\nstate\n' |
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$scratch/root/usr/games/kervandal-sim" |
