@@ -25,6 +25,8 @@ const char* NameOf(CommandKind kind) {
   switch (kind) {
     case CommandKind::Hiscore:
       return "hiscore";
+    case CommandKind::Rng:
+      return "rng";
     case CommandKind::Tick:
       return "tick";
     case CommandKind::Key:
@@ -50,13 +52,17 @@ bool TakesPath(CommandKind kind) {
 }
 
 bool TakesNumber(CommandKind kind) {
-  return kind == CommandKind::Hiscore || kind == CommandKind::Tick || kind == CommandKind::Key;
+  return kind == CommandKind::Hiscore || kind == CommandKind::Rng || kind == CommandKind::Tick ||
+         kind == CommandKind::Key;
 }
 
 void CheckCommand(const Command& command, std::size_t index) {
   switch (command.kind) {
     case CommandKind::Hiscore:
       Check(index == 0 && command.number >= -2147483648LL && command.number <= 2147483647);
+      break;
+    case CommandKind::Rng:
+      Check(command.number >= 0 && command.number <= 4294967295LL);
       break;
     case CommandKind::Tick:
       Check(command.number >= 0 && command.number <= 2147483647);

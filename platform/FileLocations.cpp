@@ -81,15 +81,15 @@ Installation InstallationOf(const std::string& executablePath) {
                                                                          : Installation::Unpacked;
 }
 
-std::vector<std::string> TileSheetFolders(const std::string& workingDirectory,
-                                          const std::string& executablePath) {
-  std::vector<std::string> folders{workingDirectory};
+std::vector<std::string> TileSheetPlaces(const std::string& workingDirectory,
+                                         const std::string& executablePath) {
+  std::vector<std::string> places{TileSheetPath(workingDirectory)};
   const std::string installed = InstalledDataDirectory(executablePath);
   // Started from the data folder itself, the game looks there once.
   if (SameFolder(installed) != SameFolder(workingDirectory)) {
-    folders.push_back(installed);
+    places.push_back(TileSheetPath(installed));
   }
-  return folders;
+  return places;
 }
 
 UserFolders UserFoldersFromEnvironment() {
@@ -132,17 +132,9 @@ void CreateFoldersAbove(const std::string& file) {
   }
 }
 
-std::vector<std::string> TileSheetPlaces() {
-  std::vector<std::string> places;
-  for (const std::string& folder :
-       TileSheetFolders(fs::current_path().string(), ExecutablePath())) {
-    places.push_back(TileSheetPath(folder));
-  }
-  return places;
-}
-
 std::string FindTileSheet() {
-  const std::vector<std::string> places = TileSheetPlaces();
+  const std::vector<std::string> places =
+      TileSheetPlaces(fs::current_path().string(), ExecutablePath());
   for (const std::string& place : places) {
     if (Exists(place)) return place;
   }

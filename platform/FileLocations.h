@@ -29,21 +29,17 @@ bool IsFolderWritable(const std::string& folder);
 enum class Installation { Unpacked, Installed };
 Installation InstallationOf(const std::string& executablePath);
 
-// The folders where the tile sheet is looked for, in order: the
-// working directory (a sheet placed there wins), then the installed data
-// folder. Each folder once.
-std::vector<std::string> TileSheetFolders(const std::string& workingDirectory,
-                                          const std::string& executablePath);
-
 // The tile sheet's file name, the same in every folder.
 inline constexpr const char* kTileSheetName = "Dax_K.bmp";
 
-// Where the running program looks for its sheet, in order: the sheet's path
-// in each of TileSheetFolders for the working directory and this executable.
-std::vector<std::string> TileSheetPlaces();
+// Where the tile sheet is looked for, in order: in the working directory (a
+// sheet placed there wins), then in the installed data folder. Each folder
+// once.
+std::vector<std::string> TileSheetPlaces(const std::string& workingDirectory,
+                                         const std::string& executablePath);
 
-// Where the running program finds its sheet: the first of TileSheetPlaces
-// that exists, else the first of them, whose load then fails.
+// Where the running program finds its sheet: the first of its
+// TileSheetPlaces that exists, else the first of them, whose load then fails.
 std::string FindTileSheet();
 
 // The best score's file as an unpacked game names it: the executable's path

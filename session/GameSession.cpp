@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/GameSession.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -40,9 +41,11 @@ SessionHost& Nowhere() {
 }  // namespace
 
 GameSession::GameSession(SessionSetup setup, SessionHost& host)
-    : setup_(std::move(setup)), host_(&host) {}
+    : setup_(std::move(setup)), host_(&host), playerName_(setup_.playerName) {
+  if (setup_.hallOfFameFile) hallOfFame_.emplace(*setup_.hallOfFameFile);
+}
 
-GameSession::GameSession(SessionSetup setup) : setup_(std::move(setup)), host_(&Nowhere()) {}
+GameSession::GameSession(SessionSetup setup) : GameSession(std::move(setup), Nowhere()) {}
 
 void GameSession::SetHost(SessionHost* host) { host_ = host != nullptr ? host : &Nowhere(); }
 
@@ -96,6 +99,7 @@ void GameSession::Record(std::unique_ptr<RecordSink> sink) {
 void GameSession::Close() {
   if (closed_) return;
   closed_ = true;
+  EndRound(RoundEnd::Close);
   ToRecorder([this](SessionRecorder& recorder) { recorder.Finish(StateJson(*this)); });
   recorder_.reset();
   const Outcome saved = Run([this] {
@@ -110,6 +114,7 @@ std::optional<std::string> GameSession::CloseQuietly() {
   // open) leaves the score file as it was, as the program does then.
   if (closed_ || !created_) return std::nullopt;
   closed_ = true;
+  EndRound(RoundEnd::Close);
   try {
     if (recorder_) recorder_->Finish(StateJson(*this));
   } catch (const std::exception&) {
@@ -137,6 +142,7 @@ void GameSession::Tick() {
   });
   ticking_ = false;
   SaveNewHiscoreWhenDue();
+  FollowRoundAfterTick();
   // After the tick has ended, so that ticks go on behind the error box of a
   // failed write.
   ToRecorder([](SessionRecorder& recorder) { recorder.Tick(); });
@@ -145,13 +151,65 @@ void GameSession::Tick() {
 void GameSession::HandleKeyRelease(std::uint16_t key) {
   if (closed_) return;
   Run([this, key] { kv::HandleKeyRelease(state_, *this, key); });
+  if (round_) round_->AfterKeyRelease(key, state_);
   ToRecorder([key](SessionRecorder& recorder) { recorder.HandleKeyRelease(key); });
 }
 
 void GameSession::Start() {
   if (closed_) return;
+  // A START over a round in play ends that round.
+  EndRound(RoundEnd::NewRound);
+  // The round's recording begins with the best score and the generator as
+  // START finds them.
+  std::optional<LiveRound> round;
+  if (hallOfFame_ && created_) round.emplace(NextRoundId(), playerName_, state_);
   Run([this] { StartRound(state_, *this); });
   ToRecorder([](SessionRecorder& recorder) { recorder.Start(); });
+  if (!round) return;
+  round->AfterStart(state_);
+  round_ = std::move(round);
+  lastEntryTick_.reset();
+}
+
+std::int64_t GameSession::NextRoundId() {
+  // Two STARTs within the same microsecond, or a clock set back, still give
+  // rounds ids of their own.
+  lastRoundId_ = std::max(setup_.microsecondsNow(), lastRoundId_ + 1);
+  return lastRoundId_;
+}
+
+void GameSession::FollowRoundAfterTick() {
+  if (!round_) return;
+  round_->AfterTick(state_);
+  if (round_->Over()) {
+    EndRound(RoundEnd::GameOver);
+    return;
+  }
+  if (!round_->HasUnwrittenClear()) return;
+  if (lastEntryTick_ && ticks_ - *lastEntryTick_ < kTicksBetweenWrites) return;
+  PutRoundEntry(*round_);
+  lastEntryTick_ = ticks_;
+}
+
+bool GameSession::PutRoundEntry(LiveRound& round) {
+  const HallOfFameEntry entry = round.TakeEntry();
+  return QualifiesForHallOfFame(entry.result) && hallOfFame_->Put(entry);
+}
+
+void GameSession::EndRound(RoundEnd end) {
+  if (!round_) return;
+  LiveRound round = std::move(*round_);
+  round_.reset();
+  bool entered = false;
+  try {
+    entered = PutRoundEntry(round);
+    hallOfFame_->CountRound(round.Result(), round.Id() / 1'000'000);
+  } catch (const std::exception&) {
+    // The store reports its own failures; what reaches here is memory
+    // running out while the entry is put together, which must not cost the
+    // player the game, nor its best score at a close.
+  }
+  if (entered && end == RoundEnd::GameOver) host_->RoundEnteredHallOfFame(round.Id());
 }
 
 void GameSession::SaveHiscore() {

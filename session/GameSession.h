@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
@@ -18,6 +19,8 @@
 #include "render/GamePictures.h"
 #include "render/WindowSurface.h"
 #include "session/ClientArea.h"
+#include "session/HallOfFameFile.h"
+#include "session/LiveRound.h"
 #include "session/SessionHost.h"
 #include "session/SessionRecorder.h"
 #include "session/SessionSetup.h"
@@ -71,6 +74,13 @@ class GameSession final : public GameHost {
   // report. For a request to save that comes from outside the game.
   void SaveNewHiscore();
 
+  // The name the rounds that start from now on enter the hall of fame under.
+  void SetPlayerName(std::string name) { playerName_ = std::move(name); }
+  // The hall of fame that the rounds enter, or nullptr for a game without
+  // one. Its problems are the session's only trace of a failed write: none
+  // of them is an error of the game.
+  HallOfFameFile* HallOfFameStore() { return hallOfFame_ ? &*hallOfFame_ : nullptr; }
+
   // Fills the whole surface, which shows this until the first tick.
   void ClearSurface(Rgb ground) { surface_.Fill(ground); }
 
@@ -121,6 +131,18 @@ class GameSession final : public GameHost {
   // Passes what reached the rules on to the recorder, if there is one.
   void ToRecorder(const std::function<void(SessionRecorder&)>& step);
 
+  // How a round in the hall of fame's sight ends.
+  enum class RoundEnd { GameOver, NewRound, Close };
+  // After a tick: the round's entry written soon after a stage clear, as a
+  // new best score is, and its end at game over.
+  void FollowRoundAfterTick();
+  // Puts the round's entry as it stands, if it may enter; whether it stands
+  // in the table now.
+  bool PutRoundEntry(LiveRound& round);
+  // The last entry and the count of a round that ends.
+  void EndRound(RoundEnd end);
+  std::int64_t NextRoundId();
+
   SessionSetup setup_;
   // Never null: a session without a host of its own shows nothing.
   SessionHost* host_;
@@ -141,6 +163,13 @@ class GameSession final : public GameHost {
   std::optional<std::int64_t> lastWriteTick_;
   // A write during play failed: the rest wait for the close, which reports it.
   bool playWritesFailed_ = false;
+  std::optional<HallOfFameFile> hallOfFame_;
+  std::string playerName_;
+  // The round in play, while there is a hall of fame to enter.
+  std::optional<LiveRound> round_;
+  std::int64_t lastRoundId_ = 0;
+  // The tick of the round's last entry written during play, if any.
+  std::optional<std::int64_t> lastEntryTick_;
 };
 
 }  // namespace kv

@@ -11,6 +11,11 @@ bool PlayCommand(const Command& command, GameSession& session) {
       // In place of the best score that creation loaded.
       session.MutableState().hiscore = static_cast<std::int32_t>(command.number);
       return true;
+    case CommandKind::Rng:
+      // The generator as it stood at the recording's start, in place of the
+      // one creation left: a round recorded after others begins there.
+      session.MutableState().rng.state = static_cast<std::uint32_t>(command.number);
+      return true;
     case CommandKind::Tick:
       for (std::int64_t i = 0; i < command.number; ++i) session.Tick();
       return true;

@@ -15,7 +15,7 @@
 
 namespace kv {
 
-// Runs a command that steers the game: hiscore, tick, key or start. Returns
+// Runs a command that steers the game: hiscore, rng, tick, key or start. Returns
 // false, and runs nothing, for a command that only writes something out.
 bool PlayCommand(const Command& command, GameSession& session);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::int64_t kMaxTicks = 2147483647;
 constexpr std::int64_t kMaxKey = 65535;
+constexpr std::int64_t kMaxRng = 4294967295;
 constexpr std::int64_t kAnyNumberOfLines = std::numeric_limits<std::int64_t>::max();
 
 // How many words after the command name each command takes.
@@ -27,8 +28,9 @@ struct CommandSyntax {
   std::string_view argName;
 };
 
-constexpr std::array<CommandSyntax, 9> kSyntax{{
+constexpr std::array<CommandSyntax, 10> kSyntax{{
     {"hiscore", CommandKind::Hiscore, 1, 1, "a best score"},
+    {"rng", CommandKind::Rng, 1, 1, "a generator state"},
     {"tick", CommandKind::Tick, 0, 1, "a tick count"},
     {"key", CommandKind::Key, 1, 1, "a key code"},
     {"start", CommandKind::Start, 0, 0, ""},
@@ -84,6 +86,13 @@ std::optional<std::string> ReadArgument(const std::string& word, Command& comman
         return std::nullopt;
       }
       return "key code " + Quoted(word, kQuotedLength) + " is not a number from 0 to 65535";
+    case CommandKind::Rng:
+      if (auto generator = ParseCount(word, kMaxRng)) {
+        command.number = *generator;
+        return std::nullopt;
+      }
+      return "generator state " + Quoted(word, kQuotedLength) +
+             " is not a number from 0 to 4294967295";
     case CommandKind::Hiscore:
       if (auto score = ParseInt32(word)) {
         command.number = *score;

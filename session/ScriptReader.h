@@ -19,11 +19,12 @@
 
 namespace kv {
 
-enum class CommandKind { Hiscore, Tick, Key, Start, State, Save, Sheet, Mask, Frame };
+enum class CommandKind { Hiscore, Rng, Tick, Key, Start, State, Save, Sheet, Mask, Frame };
 
 struct Command {
   CommandKind kind = CommandKind::Tick;
-  // hiscore: the best score; tick: how many; key: the virtual-key code.
+  // hiscore: the best score; rng: the generator's state; tick: how many; key:
+  // the virtual-key code.
   std::int64_t number = 0;
   std::string path;  // sheet, mask, frame: the file to write
   LineNumber line = 0;

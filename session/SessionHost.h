@@ -5,6 +5,7 @@
 // state, the pictures, the window's drawing surface and the captions itself;
 // a host only mirrors what changed.
 
+#include <cstdint>
 #include <string>
 
 #include "game/GameHost.h"
@@ -36,6 +37,10 @@ class SessionHost {
 
   // An error that ended a handler, without the final full stop.
   virtual void ShowError(const std::string& message) = 0;
+
+  // At game over, when the round that ended stands in the hall of fame as
+  // the entry with this id. A host without a hall of fame has nothing to do.
+  virtual void RoundEnteredHallOfFame(std::int64_t /*id*/) {}
 };
 
 }  // namespace kv

@@ -4,7 +4,9 @@
 // decides: the game window passes the program's own places, kervandal-sim what
 // its command line names, a test its own folder.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,17 @@ struct SessionSetup {
   // The other places where the sheet was looked for and is not; a load
   // error names them too, so the player learns every place that would do.
   std::vector<std::string> tileSheetMissingFrom;
+  // The hall of fame's file, which the rounds played enter. None for a game
+  // whose rounds count for nothing: kervandal-sim, a replay, most tests.
+  std::optional<std::string> hallOfFameFile;
+  // The name the rounds are entered under, until SetPlayerName changes it.
+  std::string playerName;
+  // Now, in microseconds since the epoch: a round's id and its date.
+  std::function<std::int64_t()> microsecondsNow = [] {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  };
 };
 
 }  // namespace kv

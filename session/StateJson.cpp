@@ -55,14 +55,17 @@ std::optional<std::string> Difference(const Json& expected, const Json& actual,
 }  // namespace
 
 std::string StateJson(const GameSession& session) {
-  const GameState& state = session.State();
-  const WindowCaptions& captions = session.Captions();
+  return StateJson(session.State(), session.Captions(), session.Ticks(), session.Beeps());
+}
+
+std::string StateJson(const GameState& state, const WindowCaptions& captions, std::int64_t ticks,
+                      std::int64_t beeps) {
   Json actors = Json::array();
   for (const Actor& a : state.actors) {
     actors.push_back({int{a.active}, static_cast<int>(a.kind), a.x, a.y});
   }
   const Json line = {
-      {"ticks", session.Ticks()},
+      {"ticks", ticks},
       {"rng", state.rng.state},
       {"stage", int{state.stage}},
       {"score", state.score},
@@ -73,7 +76,7 @@ std::string StateJson(const GameSession& session) {
       {"hiscore_text", captions.hiscore},
       {"stage_text", captions.stage},
       {"game_over_visible", captions.gameOverVisibility == Visibility::Shown},
-      {"beeps", session.Beeps()},
+      {"beeps", beeps},
   };
   // Compact, UTF-8 as it is. The captions are the game's own digits, so the
   // only escaping dump() could differ in from earlier lines (short forms such

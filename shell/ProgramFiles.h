@@ -10,7 +10,8 @@ namespace kv {
 // The program's own places: the tile sheet in the current working directory,
 // else in the installed data folder; the score file in the player's XDG data
 // folder for an installed game, and for an unpacked one beside the
-// executable when it is there or that folder is writable. Decided once, so
+// executable when it is there or that folder is writable; the hall of fame
+// beside the score file, wherever that is. Decided once, so
 // reading and writing use the same file; a new best is written as it is
 // reached.
 SessionSetup ProgramFiles();

@@ -27,6 +27,10 @@ testOnly='^(render/WholePictureSteps|session/WholeScript)\.h$'
 #   which a test process cannot change (the X server tests start the game).
 # - The settings file's text functions: the fuzz target feeds them text in
 #   memory, millions of files' worth, instead of writing each to a disk.
+# - The hall of fame's text functions, for the same reason.
+# - ReplayRound: its tests compare the result a recording replays to with the
+#   live game's, where CheckEntry, which the programs use, answers only yes or
+#   no.
 kept='
 game/Tick.h ShellHitsTank
 shell/Translations.h LanguageFor
@@ -35,6 +39,9 @@ platform/IniFile.h ReadIniString
 platform/IniFile.h PlanIniWrite
 platform/IniFile.h Pieces
 platform/IniFile.h ParseIniInteger
+session/HallOfFameFile.h HallOfFameText
+session/HallOfFameFile.h ParseHallOfFame
+session/RoundReplay.h ReplayRound
 '
 
 sources=$(find platform game render session shell tools -name '*.h' -o -name '*.cpp' |

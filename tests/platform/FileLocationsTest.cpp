@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 // The installed data folder of an executable, where the program looks for its
 // sheet after the working directory, here one elsewhere.
 std::string InstalledFolder(const std::string& executable) {
-  const std::vector<std::string> folders = TileSheetFolders("/working/elsewhere", executable);
-  EXPECT_EQ(folders.size(), 2u);
-  return folders.back();
+  const std::vector<std::string> places = TileSheetPlaces("/working/elsewhere", executable);
+  EXPECT_EQ(places.size(), 2u);
+  return fs::path(places.back()).parent_path().string();
 }
 
 // The build's own install folders, absolute and as the build computed them.
@@ -70,10 +70,12 @@ TEST_F(InstallLayout, TheSheetIsLookedForInTheWorkingDirectoryThenTheInstall) {
   const std::string executable = (folder_ / "install" / "bin" / "kervandal").string();
   const std::string working = (folder_ / "elsewhere").string();
   const std::string installed = InstalledFolder(executable);
-  EXPECT_EQ(TileSheetFolders(working, executable), (std::vector<std::string>{working, installed}));
+  EXPECT_EQ(TileSheetPlaces(working, executable),
+            (std::vector<std::string>{working + "/Dax_K.bmp", installed + "/Dax_K.bmp"}));
   // Started from the data folder itself, written either way, it is one place.
-  EXPECT_EQ(TileSheetFolders(installed, executable), std::vector<std::string>{installed});
-  EXPECT_EQ(TileSheetFolders(installed + "/", executable).size(), 1u);
+  EXPECT_EQ(TileSheetPlaces(installed, executable),
+            std::vector<std::string>{installed + "/Dax_K.bmp"});
+  EXPECT_EQ(TileSheetPlaces(installed + "/", executable).size(), 1u);
 }
 
 // ---- The score file ----

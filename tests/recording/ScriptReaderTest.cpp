@@ -119,7 +119,25 @@ const BadLine kBadLines[] = {
          "\"..."},
     {"bytes past ASCII", "hiscore \xc3\xa9",
      "best score \"\\xc3\\xa9\" is not a 32-bit whole number"},
+    {"generator past 32 bits", "rng 4294967296",
+     "generator state \"4294967296\" is not a number from 0 to 4294967295"},
+    {"negative generator", "rng -1", "generator state \"-1\" is not a number from 0 to 4294967295"},
+    {"generator without its state", "rng", "rng needs a generator state"},
+    {"generator with two states", "rng 1 2", "rng takes only a generator state"},
 };
+
+// A round's recording sets the generator as START found it; the whole range
+// of its 32 bits reads back.
+TEST(ScriptReaderTest, ReadsTheGeneratorsStateOverItsWholeRange) {
+  std::istringstream in("hiscore 5\nrng 0\nrng 4294967295\nrng 00012\nstart\n");
+  ScriptReader reader(in);
+  const std::vector<Command> commands = ReadAll(reader);
+  ASSERT_FALSE(reader.Error());
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[1], (Command{CommandKind::Rng, 0, "", 2}));
+  EXPECT_EQ(commands[2], (Command{CommandKind::Rng, 4294967295, "", 3}));
+  EXPECT_EQ(commands[3], (Command{CommandKind::Rng, 12, "", 4}));
+}
 
 class BadLineTest : public ::testing::TestWithParam<BadLine> {};
 

@@ -13,8 +13,10 @@
 #include <string>
 
 #include "session/GameSession.h"
+#include "session/HallOfFameFile.h"
 #include "tests/MemorySink.h"
 #include "tests/TestSheet.h"
+#include "tests/session/StageByKeys.h"
 #include "tests/sim/SimProcess.h"
 #include "tools/sim/SimHost.h"
 
@@ -96,6 +98,38 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangedRecordingTest, ::testing::ValuesIn(kCha
                          [](const auto& testInfo) {
                            return "change" + std::to_string(testInfo.index);
                          });
+
+// The second round of a game with a hall of fame, as its entry records it:
+// from its own START, with the generator as that START found it, while the
+// game behind it had played a round before (whose parked tanks' places the
+// record still holds).
+std::string SecondRoundsEntry() {
+  TempFolder folder;
+  SessionSetup setup{kTestSheet, std::nullopt, 0};
+  setup.hallOfFameFile = folder.File("kervandal.halloffame");
+  SimHost host(std::cerr);
+  GameSession session(setup, host);
+  session.Create();
+  session.Start();
+  kv::test::ClearStageByKeys(session);
+  for (int i = 0; i < 40; ++i) session.Tick();
+  session.Start();
+  for (int i = 0; i < 9; ++i) session.Tick();
+  kv::test::ClearStageByKeys(session);
+  kv::test::ClearStageByKeys(session);
+  for (int i = 0; i < 30; ++i) session.Tick();
+  session.Close();
+  const HallOfFame table = HallOfFameFile(*setup.hallOfFameFile).Read();
+  return table.entries.size() == 2 ? table.entries[0].recording : "";
+}
+
+TEST(RoundRecordingTest, AHallOfFameEntryChecksOutAsARecording) {
+  const std::string recording = SecondRoundsEntry();
+  ASSERT_TRUE(recording.starts_with("hiscore 50\nrng ")) << recording;
+  const ProcessResult result = Check(recording);
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, "");
+}
 
 }  // namespace
 }  // namespace kv::sim::test

@@ -38,10 +38,12 @@ struct GoldenSession {
 // first-start: creation, idle ticks, the first START's shells and frames.
 // stage-two: five dockings raise the stage and beat the score file's 30.
 // game-over: two falls, the tick that ends the round, and a new START.
+// round-recording: a round that begins from the generator it names.
 const GoldenSession kSessions[] = {
     {"first-start", {"--hiscore", "37"}, std::nullopt},
     {"stage-two", {"--score-file", "kervandal.ini"}, 50},
     {"game-over", {}, std::nullopt},
+    {"round-recording", {}, std::nullopt},
 };
 
 std::set<std::string> BitmapsIn(const fs::path& folder, const std::string& prefix) {

@@ -124,9 +124,10 @@ std::string HelpText() {
          "  --version          print the version, the copyright and the licence\n"
          "\n"
          "Script commands, one a line: hiscore N (the best score, only as the first\n"
-         "command), tick [N], key CODE (a key release), start, state (one JSON line),\n"
-         "save, and sheet FILE, mask FILE, frame FILE (24-bit BMP pictures). Blank lines\n"
-         "and lines starting with # are skipped.\n"
+         "command), rng N (the random generator's state, 0 to 4294967295), tick [N],\n"
+         "key CODE (a key release), start, state (one JSON line), save, and sheet FILE,\n"
+         "mask FILE, frame FILE (24-bit BMP pictures). Blank lines and lines starting\n"
+         "with # are skipped.\n"
          "\n"
          "Key codes: " +
          code(kKeyLeft) + " left, " + code(kKeyUp) + " up, " + code(kKeyRight) + " right, " +
