@@ -2,9 +2,6 @@
 #include "platform/devices/Gamepads.h"
 
 #include <SDL.h>
-#include <linux/major.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/devices/InputDeviceWatch.h"
 #include "platform/devices/MirroredPads.h"
+#include "platform/devices/SdlLibrary.h"
 #include "platform/devices/StickAxis.h"
 
 namespace kv {
@@ -24,7 +23,8 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER;
 
 struct ControllerCloser {
-  void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+  decltype(&SDL_GameControllerClose) close;
+  void operator()(SDL_GameController* controller) const { close(controller); }
 };
 using ControllerHandle = std::unique_ptr<SDL_GameController, ControllerCloser>;
 
@@ -54,9 +54,11 @@ std::optional<PadButton> ButtonOf(Uint8 button) {
       return PadButton::LeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
       return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return PadButton::RightStick;
     default:
-      // The guide button belongs to the system or to Steam; the sticks'
-      // clicks and the paddles mean nothing here.
+      // The guide button belongs to the system or to Steam; the left stick's
+      // click and the paddles mean nothing here.
       return std::nullopt;
   }
 }
@@ -71,17 +73,10 @@ struct Controller {
 
 constexpr const char* kJoystickDevices = "SDL_JOYSTICK_DEVICE";
 
-// Asks the file system only, without opening the file.
-bool IsInputDevice(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) &&
-         major(info.st_rdev) == INPUT_MAJOR;
-}
-
-PadOrigin OriginOf(SDL_GameController* controller) {
-  const bool steamIds = SDL_GameControllerGetVendor(controller) == kSteamVendor &&
-                        SDL_GameControllerGetProduct(controller) == kSteamVirtualGamepadProduct;
-  const char* name = SDL_JoystickName(SDL_GameControllerGetJoystick(controller));
+PadOrigin OriginOf(const SdlFunctions& sdl, SDL_GameController* controller) {
+  const bool steamIds = sdl.gameControllerGetVendor(controller) == kSteamVendor &&
+                        sdl.gameControllerGetProduct(controller) == kSteamVirtualGamepadProduct;
+  const char* name = sdl.joystickName(sdl.gameControllerGetJoystick(controller));
   const bool steamName = name != nullptr && std::strcmp(name, kSteamVirtualGamepadName) == 0;
   return steamIds || steamName ? PadOrigin::SteamMirror : PadOrigin::Device;
 }
@@ -111,17 +106,18 @@ void LeaveOutJoystickDevicesThatAreNone() {
 
 class Gamepads::Controllers {
  public:
-  Controllers() {
+  Controllers() : sdl_(library_.Functions()) {
+    if (sdl_ == nullptr) return;
     // The toolkit handles the program's signals, so SDL leaves them alone.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL has no window of its own to have the focus, so to it the game
     // would always be in the background, where it drops every button.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    started_ = SDL_InitSubSystem(kSubsystems) == 0;
+    sdl_->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    started_ = sdl_->initSubSystem(kSubsystems) == 0;
   }
   ~Controllers() {
     opened_.clear();
-    if (started_) SDL_QuitSubSystem(kSubsystems);
+    if (started_) sdl_->quitSubSystem(kSubsystems);
   }
   Controllers(const Controllers&) = delete;
   Controllers& operator=(const Controllers&) = delete;
@@ -132,9 +128,9 @@ class Gamepads::Controllers {
     // Reads the devices and turns what changed into events; the loop takes
     // every event, so that the joystick events beneath the controller ones
     // do not pile up in the queue.
-    SDL_PumpEvents();
+    sdl_->pumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    while (sdl_->peepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       Handle(event, released);
     }
     return released;
@@ -169,10 +165,12 @@ class Gamepads::Controllers {
   }
 
   void Open(int deviceIndex) {
-    ControllerHandle handle(SDL_GameControllerOpen(deviceIndex));
+    ControllerHandle handle(sdl_->gameControllerOpen(deviceIndex),
+                            ControllerCloser{sdl_->gameControllerClose});
     if (!handle) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle.get()));
-    const PadOrigin origin = OriginOf(handle.get());
+    const SDL_JoystickID id =
+        sdl_->joystickInstanceId(sdl_->gameControllerGetJoystick(handle.get()));
+    const PadOrigin origin = OriginOf(*sdl_, handle.get());
     // A controller announced twice is already open; SDL counted the second
     // opening, which the handle gives back.
     opened_.try_emplace(id, Controller{std::move(handle), origin, {}, {}});
@@ -183,7 +181,7 @@ class Gamepads::Controllers {
   // reports it gone; none of that is the player's doing.
   Controller* Attached(SDL_JoystickID id) {
     const auto found = opened_.find(id);
-    if (found == opened_.end() || !SDL_GameControllerGetAttached(found->second.handle.get())) {
+    if (found == opened_.end() || !sdl_->gameControllerGetAttached(found->second.handle.get())) {
       return nullptr;
     }
     return &found->second;
@@ -210,15 +208,33 @@ class Gamepads::Controllers {
     if (!mirrors_.IsTwin(button, controller.origin, milliseconds)) released.push_back(button);
   }
 
+  SdlLibrary library_;
+  const SdlFunctions* sdl_;
   bool started_ = false;
   std::map<SDL_JoystickID, Controller> opened_;
   MirroredPads mirrors_;
 };
 
-Gamepads::Gamepads() : controllers_(std::make_unique<Controllers>()) {}
+Gamepads::Gamepads(const std::string& inputDevices) {
+  // Devices named for SDL are opened by SDL alone, at its start.
+  const char* named = std::getenv(kJoystickDevices);
+  if (named == nullptr || *named == '\0') watch_ = InputDeviceWatch::Over(inputDevices);
+  StartWhenAPadMayBeThere();
+}
 
 Gamepads::~Gamepads() = default;
 
-std::vector<PadButton> Gamepads::TakeReleases() { return controllers_->TakeReleases(); }
+std::vector<PadButton> Gamepads::TakeReleases() {
+  StartWhenAPadMayBeThere();
+  if (!controllers_) return {};
+  return controllers_->TakeReleases();
+}
+
+void Gamepads::StartWhenAPadMayBeThere() {
+  if (controllers_ || (watch_ && !watch_->PadMayBeThere())) return;
+  // From here on SDL sees devices come and go by itself.
+  watch_.reset();
+  controllers_ = std::make_unique<Controllers>();
+}
 
 }  // namespace kv

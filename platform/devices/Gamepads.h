@@ -6,19 +6,25 @@
 // releases count: a button or a direction held down does nothing until it is
 // let go. The left stick counts as the D-pad (see StickAxis.h).
 //
-// Only SDL's game-controller and joystick subsystems run, without its video:
-// SDL opens no window, installs no signal handler and starts no thread, and
-// its events are read only when TakeReleases asks. Where SDL cannot start
+// SDL is loaded and started only once an input device that can be a game
+// controller is there (InputDeviceWatch.h), at once where SDL_JOYSTICK_DEVICE
+// names devices or the devices cannot be watched; until then the program
+// neither maps SDL's library nor runs any of its code. Then only SDL's
+// game-controller and joystick subsystems run, without its video: SDL opens
+// no window and installs no signal handler, and its events are read only
+// when TakeReleases asks. Where SDL's library is missing or cannot start
 // them, there are never any releases and nothing is reported.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kv {
 
 // The buttons by their place on the pad (SDL's names): South is A on an Xbox
 // pad and the cross on a PlayStation one. Up, Down, Left and Right are the
-// D-pad's directions and the left stick's.
+// D-pad's directions and the left stick's; RightStick is the right stick's
+// click.
 enum class PadButton {
   Up,
   Down,
@@ -32,6 +38,7 @@ enum class PadButton {
   Back,
   LeftShoulder,
   RightShoulder,
+  RightStick,
 };
 
 // SDL opens every file that SDL_JOYSTICK_DEVICE names (a list separated by
@@ -43,23 +50,30 @@ enum class PadButton {
 // and before the first Gamepads.
 void LeaveOutJoystickDevicesThatAreNone();
 
+class InputDeviceWatch;
+
 // One for the program: SDL's event queue is shared by the whole process, and
 // each object would take the others' releases.
 class Gamepads {
  public:
-  Gamepads();
+  // Watches the input devices of that folder (the desktop's are in
+  // kInputDevices) until one can be a pad.
+  explicit Gamepads(const std::string& inputDevices);
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
   // The buttons released on every controller since the last call, in the
   // order they were released. Picks up the controllers plugged in meanwhile
-  // and lets go of the ones unplugged.
+  // (starting SDL for the first) and lets go of the ones unplugged.
   std::vector<PadButton> TakeReleases();
 
  private:
   class Controllers;
 
+  void StartWhenAPadMayBeThere();
+
+  std::unique_ptr<InputDeviceWatch> watch_;
   std::unique_ptr<Controllers> controllers_;
 };
 

@@ -3,11 +3,12 @@
 // virtual controllers: the D-pad and the stick record as the arrow keys,
 // holding moves once, Start starts, a face button docks, pads come and go
 // mid-round, the windows in front answer the buttons, and the keyboard alone
-// starts a round.
+// starts a round. SDL starts only where a pad may be there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -15,16 +16,22 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/GameState.h"
 #include "platform/devices/Gamepads.h"
+#include "platform/devices/InputDeviceWatch.h"
 #include "shell/AboutWindow.h"
 #include "shell/ErrorBox.h"
+#include "shell/HallOfFameWindow.h"
 #include "shell/HelpWindow.h"
+#include "shell/RoundWatching.h"
 #include "shell/TitleScreen.h"
 #include "tests/MemorySink.h"
+#include "tests/ScopedVariable.h"
+#include "tests/TempFolder.h"
 #include "tests/shell/GameWindowProbe.h"
 #include "tests/shell/ModalWindows.h"
 #include "tests/shell/VirtualPad.h"
@@ -80,7 +87,8 @@ class GamepadTest : public ::testing::Test {
 
   kv::test::TempFolder folder_;
   kv::test::CountingBell bell_;
-  kv::Gamepads gamepads_;
+  kv::test::JoystickDeviceNamed sdlDevice_;
+  kv::Gamepads gamepads_{kv::kInputDevices};
 };
 
 // The same steps, as the keys, the D-pad and the stick give them.
@@ -386,10 +394,49 @@ TEST_F(GamepadTest, BackAndShouldersOpenPreferencesHelpAndAbout) {
   }
 }
 
+// The right stick's click opens the hall of fame; while one of its rounds is
+// watched, B leaves it and the round in the window is the game's own again.
+TEST_F(GamepadTest, TheRightStickOpensTheHallOfFameAndBLeavesAWatchedRound) {
+  kv::SessionSetup setup = kv::test::SetupIn(folder_);
+  setup.hallOfFameFile = folder_.File("halloffame.txt");
+  GameWindowProbe window(setup, bell_);
+  window.TickTimer()->stop();
+  window.UseGamepads(gamepads_);
+  kv::HallOfFameWindow table(*window.Session().HallOfFameStore(), &window);
+  window.SetSecondaryWindows({.hallOfFameWindow = &table});
+  window.WatchRoundsWith(kv::WatchingSetup(setup));
+  VirtualPad pad;
+  window.show();
+  Ticks(window, 1);
+  kv::test::ModalWatchdog watchdog;
+  QWidget* opened = nullptr;
+  kv::test::WhenModal([&](QDialog& dialog) {
+    opened = &dialog;
+    dialog.close();
+  });
+  pad.Click(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened != nullptr && !opened->isVisible(); },
+                              kv::test::kWaitLimitMs));
+  EXPECT_EQ(opened, &table);
+
+  const QImage own = window.PlayArea()->grab().toImage();
+  kv::HallOfFameEntry entry;
+  entry.recording = "hiscore 0\nstart\ntick 200\n";
+  table.onWatch(entry);
+  Ticks(window, 20);
+  ASSERT_NE(window.PlayArea()->grab().toImage(), own) << "no round watched";
+  // Read by the stand-by reading, without a tick of the game's own.
+  pad.Click(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.PlayArea()->grab().toImage() == own; },
+                              kv::test::kWaitLimitMs));
+  EXPECT_FALSE(watchdog.Fired());
+}
+
 // A pad plugged in before the game starts plays from the first read on.
 TEST(GamepadConfigTest, PadPluggedBeforeTheStartIsRead) {
+  const kv::test::JoystickDeviceNamed sdlDevice;
   VirtualPad pad;
-  kv::Gamepads gamepads;
+  kv::Gamepads gamepads(kv::kInputDevices);
   EXPECT_TRUE(gamepads.TakeReleases().empty());
   pad.Click(SDL_CONTROLLER_BUTTON_A);
   pad.Click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -402,11 +449,46 @@ TEST(GamepadConfigTest, NoPadGivesNothingAndPrintsNothing) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   {
-    kv::Gamepads gamepads;
+    const kv::test::JoystickDeviceNamed sdlDevice;
+    kv::Gamepads gamepads(kv::kInputDevices);
     EXPECT_TRUE(gamepads.TakeReleases().empty());
   }
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// SDL starts, and so reads even a pad that is no device, only where a pad may
+// be there: at once where SDL_JOYSTICK_DEVICE names devices for it, or where
+// the input devices cannot be watched (no such folder), as SDL itself would
+// have read them; never over a watched folder without a pad.
+struct StartCase {
+  const char* name;
+  bool folderThere;
+  bool deviceNamed;
+  bool padRead;
+};
+
+TEST(GamepadConfigTest, SdlStartsOnlyWhereAPadMayBeThere) {
+  const std::array<StartCase, 3> cases{{
+      {"no folder to watch", false, false, true},
+      {"a watched folder without pads", true, false, false},
+      {"a device named for SDL", true, true, true},
+  }};
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const kv::test::TempFolder devices;
+    const kv::test::ScopedVariable nothingNamed("SDL_JOYSTICK_DEVICE", nullptr);
+    std::optional<kv::test::JoystickDeviceNamed> sdlDevice;
+    if (c.deviceNamed) {
+      sdlDevice.emplace();
+      if (!sdlDevice->Named()) GTEST_SKIP() << "no input device node to name here";
+    }
+    VirtualPad pad;
+    kv::Gamepads gamepads(c.folderThere ? devices.Path().string() : devices.File("missing"));
+    static_cast<void>(gamepads.TakeReleases());
+    pad.Click(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(gamepads.TakeReleases().size(), c.padRead ? 1u : 0u);
+  }
 }
 
 // The keyboard alone starts a round: the desktop's New Game keys on their

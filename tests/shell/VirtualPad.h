@@ -5,10 +5,53 @@
 // state only when its events are pumped, so a press and a release with no pump
 // between them would never have happened; every change here is pumped at once
 // and waits in SDL's queue for the game's next read.
+//
+// kv::Gamepads starts SDL only once a pad may be there, and a virtual pad is
+// no device: so the tests that read one also name an input device in
+// SDL_JOYSTICK_DEVICE (JoystickDeviceNamed), as a player names the devices
+// SDL is to open, on which the game starts SDL at once.
 
 #include <SDL.h>
+#include <linux/major.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "tests/ScopedVariable.h"
+#include "tests/TempFolder.h"
 
 namespace kv::test {
+
+// An input device's node for SDL to open and find no pad in: one of the
+// test's own where it may make one (as root), else one of the desktop's;
+// none on a machine without /dev/input, where the game starts SDL anyway.
+inline std::string InputDeviceIn(const TempFolder& folder) {
+  const std::string own = folder.File("event0");
+  if (mknod(own.c_str(), S_IFCHR | 0600, makedev(INPUT_MAJOR, 7)) == 0) return own;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", error)) {
+    if (entry.path().filename().string().rfind("event", 0) == 0) return entry.path().string();
+  }
+  return {};
+}
+
+// SDL_JOYSTICK_DEVICE naming an input device while this lives.
+class JoystickDeviceNamed {
+ public:
+  JoystickDeviceNamed()
+      : device_(InputDeviceIn(folder_)),
+        variable_("SDL_JOYSTICK_DEVICE", device_.empty() ? nullptr : device_.c_str()) {}
+
+  bool Named() const { return !device_.empty(); }
+
+ private:
+  TempFolder folder_;
+  std::string device_;
+  ScopedVariable variable_;
+};
 
 class VirtualPad {
  public:
