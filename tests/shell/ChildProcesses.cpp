@@ -23,8 +23,10 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int limitMs) {
   return done();
 }
 
-bool RunClient(const QString& program, const QStringList& arguments, int limitMs) {
+bool RunClient(const QString& program, const QStringList& arguments, int limitMs,
+               const QProcessEnvironment& environment) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.start(program, arguments);
   if (!process.waitForStarted()) return false;
@@ -43,10 +45,10 @@ void RunTool(const QString& program, const QStringList& arguments) {
 }
 
 Companion::Companion(const QString& program, const QStringList& arguments,
-                     const QProcessEnvironment& environment) {
+                     const QProcessEnvironment& environment, CompanionOutput output) {
   process_.setProcessEnvironment(environment);
   // Their chatter about requests served would only clutter the test log.
-  process_.setStandardOutputFile(QProcess::nullDevice());
+  if (output == CompanionOutput::Discarded) process_.setStandardOutputFile(QProcess::nullDevice());
   process_.setStandardErrorFile(QProcess::nullDevice());
   process_.start(program, arguments);
   started_ = process_.waitForStarted(10000);

@@ -19,17 +19,23 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int limitMs);
 
 // Runs program to its end while the event loop turns; true when it ended by
 // itself with status 0.
-bool RunClient(const QString& program, const QStringList& arguments, int limitMs = 30000);
+bool RunClient(const QString& program, const QStringList& arguments, int limitMs = 30000,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // Runs a tool to its end, as RunClient does, and expects it to succeed.
 void RunTool(const QString& program, const QStringList& arguments);
+
+// What becomes of a companion's standard output: most only chatter, but an X
+// server started with -displayfd 1 says there which display it took.
+enum class CompanionOutput { Discarded, Kept };
 
 // A helper that runs until the test ends it, such as a selection owner or a
 // window manager. It is stopped when it goes out of scope.
 class Companion {
  public:
   Companion(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+            CompanionOutput output = CompanionOutput::Discarded);
   ~Companion() { Stop(); }
   Companion(const Companion&) = delete;
   Companion& operator=(const Companion&) = delete;

@@ -86,4 +86,19 @@ std::optional<ShownWindow> DisplayServer::LeaveTitleScreen() {
   return std::nullopt;
 }
 
+bool DisplayServer::CloseTitleScreenThenGame() {
+  const std::vector<ShownWindow> windows = AwaitWindows(kGameTitle, 2);
+  if (windows.size() != 2) return false;
+  const ShownWindow title = TitleScreen(windows);
+  const ShownWindow game = windows.front().id == title.id ? windows.back() : windows.front();
+  if (!Close(title)) return false;
+  const bool titleGone = QTest::qWaitFor(
+      [&] {
+        const std::vector<ShownWindow> left = Windows(kGameTitle);
+        return left.size() == 1 && left.front().id == game.id;
+      },
+      kGameWaitLimitMs);
+  return titleGone && Close(game);
+}
+
 }  // namespace kv::test

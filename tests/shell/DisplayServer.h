@@ -63,6 +63,9 @@ class DisplayServer {
   // Presses and releases each chord in turn: X key names, with modifiers
   // before a plus sign ("Return", "F1", "ctrl+n", "shift+F1").
   virtual bool Type(const QStringList& chords) = 0;
+  // Presses and releases the named keys (F2, Left) in one burst, for what
+  // must reach the game between two of its 20 ms ticks.
+  virtual bool KeysAtOnce(const QStringList& keys) = 0;
   // Holds a chord down for holdMs, long enough for the server to repeat it.
   virtual bool Hold(const QString& chord, int holdMs) = 0;
   // What the window's close box sends: the close request.
@@ -94,6 +97,10 @@ class DisplayServer {
   // Waits for the game window and the title screen over it, clicks GAME, and
   // returns the game window once it is the only one left.
   std::optional<ShownWindow> LeaveTitleScreen();
+  // Closes the title screen over the game window, then the game window, each
+  // as its close box does: the player rids the desktop of the game without
+  // playing. False when either was not there or would not close.
+  bool CloseTitleScreenThenGame();
 
  protected:
   // Which of the two windows captioned like the game is the title screen.

@@ -17,10 +17,15 @@ void ExpectRecordingChecksOut(const QString& path, CutOff cutOff) {
   check.start(QStringLiteral(KV_SIM_PROGRAM), {QStringLiteral("--check"), path});
   ASSERT_TRUE(check.waitForFinished(kGameWaitLimitMs)) << "kervandal-sim --check hung";
   const QString said = QString::fromUtf8(check.readAll());
-  const bool passed = check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+  const bool ended = check.exitStatus() == QProcess::NormalExit;
   const bool cutOffSaid =
-      cutOff == CutOff::Accepted && said.contains(QStringLiteral("was cut off"));
-  EXPECT_TRUE(passed || cutOffSaid) << said.toStdString();
+      ended && check.exitCode() == 2 && said.contains(QStringLiteral("was cut off"));
+  if (cutOff == CutOff::Expected) {
+    EXPECT_TRUE(cutOffSaid) << "not refused as cut off: " << said.toStdString();
+    return;
+  }
+  const bool passed = ended && check.exitCode() == 0;
+  EXPECT_TRUE(passed || (cutOff == CutOff::Accepted && cutOffSaid)) << said.toStdString();
 }
 
 QStringList RecordedKeys(const QString& recording) {

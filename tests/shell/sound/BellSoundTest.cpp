@@ -68,6 +68,10 @@ class LastingBellSound {
     std::filesystem::create_directories(sounds);
     test::WriteWhole(sounds / "bell-window-system.wav", SilentWave(8000, 300));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_.Path().string()));
+    // libcanberra caches which file an event's sound is in a file of the
+    // user's cache folder, which would outlive this folder and hand the next
+    // run the desktop's own bell.
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((home_.Path() / "cache").string()));
   }
 
  private:

@@ -132,7 +132,7 @@ bool Sway::Wtype(const QStringList& arguments) const {
   return !Run(QStringLiteral("wtype"), arguments).isNull();
 }
 
-bool Sway::KeysAtOnce(const QStringList& keys) const {
+bool Sway::KeysAtOnce(const QStringList& keys) {
   return !Run(QStringLiteral(KV_VIRTUAL_KEYBOARD_PROGRAM), keys).isNull();
 }
 

@@ -75,9 +75,8 @@ class Sway final : public DisplayServer {
   // Keys through the compositor's virtual keyboard: wtype's own arguments,
   // for holds and pauses.
   bool Wtype(const QStringList& arguments) const;
-  // Presses and releases the named keys (F2, Left) in one burst, which a
-  // client sees between two of its 20 ms ticks: each key only once down.
-  bool KeysAtOnce(const QStringList& keys) const;
+  // Through kv-virtual-keyboard, each key only once down.
+  bool KeysAtOnce(const QStringList& keys) override;
   // The same, with a keymap that names each key releasedAs handed over
   // between its press and its release, and the US one again after it.
   bool KeysReleasedAs(const QString& releasedAs, const QStringList& keys) const;

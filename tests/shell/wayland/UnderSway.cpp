@@ -6,7 +6,9 @@
 //   kv-under-sway PROGRAM [ARGUMENT...]
 //
 // Ends with the program's status, or 125 when the compositor did not start
-// and 126 when the program could not be run or was killed.
+// and 126 when the program could not be run or was killed. Asked only for its
+// list of tests (--gtest_list_tests, as ctest's discovery asks), the program
+// runs without a compositor.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   QStringList arguments = QCoreApplication::arguments().mid(1);
   if (arguments.isEmpty()) return kProgramFailed;
+  if (arguments.contains(QStringLiteral("--gtest_list_tests"))) {
+    const QString program = arguments.takeFirst();
+    return QProcess::execute(program, arguments);
+  }
   const kv::test::Sway sway(kv::test::Platform::Wayland);
   if (!sway.Started()) return kCompositorFailed;
   QProcess program;

@@ -20,6 +20,7 @@
 
 #include "tests/shell/ChildProcesses.h"
 #include "tests/shell/DisplayServer.h"
+#include "tests/shell/EndingSteps.h"
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/x11/XServer.h"
 
@@ -37,13 +38,6 @@ struct EndingSignal {
   friend void PrintTo(const EndingSignal& ending, std::ostream* out) { *out << ending.name; }
 };
 
-// The game as a terminal starts it: the test runner may itself run with
-// SIGINT ignored (a script's background job), which the game would inherit
-// and, rightly, keep.
-void DefaultEndingSignals() {
-  for (const int number : {SIGTERM, SIGHUP, SIGINT}) ::signal(number, SIG_DFL);
-}
-
 class SignalEndingTest : public ::testing::TestWithParam<EndingSignal> {};
 
 TEST_P(SignalEndingTest, FailedSaveAtCloseGoesToStandardErrorAndTheSignalEndsTheGameAtOnce) {
@@ -51,7 +45,7 @@ TEST_P(SignalEndingTest, FailedSaveAtCloseGoesToStandardErrorAndTheSignalEndsThe
   kv::test::XServer server;
   ASSERT_TRUE(server.Started());
   kv::test::GameCopy game(kv::test::ScoreFile::Blocked);
-  game.Process().setChildProcessModifier(&DefaultEndingSignals);
+  game.Process().setChildProcessModifier(&kv::test::DefaultEndingSignals);
   ASSERT_TRUE(game.Start({}, server.GameEnvironment()));
   const std::optional<ShownWindow> window = server.LeaveTitleScreen();
   ASSERT_TRUE(window.has_value()) << "GAME did not close the title screen";

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/shell/ChildProcesses.h"
 #include "tests/shell/GameCopy.h"
 
 namespace kv::test {
@@ -23,7 +25,7 @@ namespace {
 template <typename Reply>
 using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_connection_t* XConnection() {
+xcb_connection_t* ProgramConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 != nullptr ? x11->connection() : nullptr;
 }
@@ -151,9 +153,27 @@ void SendCloseRequest(xcb_connection_t* connection, xcb_window_t window) {
   xcb_flush(connection);
 }
 
+// The whole screen of a server the test program does not draw on, read
+// through the connection itself: a depth of 24 in 32 bits a pixel, as Xvfb's
+// screens are.
+QImage ScreenOf(xcb_connection_t* connection) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const XReply<xcb_get_image_reply_t> image(
+      xcb_get_image_reply(connection,
+                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                        screen->width_in_pixels, screen->height_in_pixels, ~0U),
+                          nullptr),
+      &std::free);
+  if (!image || image->depth != 24) return {};
+  const QImage view(xcb_get_image_data(image.get()), screen->width_in_pixels,
+                    screen->height_in_pixels, QImage::Format_RGB32);
+  return view.copy();
+}
+
 // True once a window manager that follows the desktop conventions runs.
-bool WindowManagerRuns() {
+bool WindowManagerRuns(const QProcessEnvironment& environment) {
   QProcess query;
+  query.setProcessEnvironment(environment);
   query.setStandardOutputFile(QProcess::nullDevice());
   query.setStandardErrorFile(QProcess::nullDevice());
   query.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
@@ -162,29 +182,73 @@ bool WindowManagerRuns() {
 
 }  // namespace
 
-XServer::XServer(WindowManager manager) {
-  if (XConnection() == nullptr) return;
+XServer::XServer(WindowManager manager, XDisplay display) {
+  if (display == XDisplay::OfItsOwn) {
+    if (!StartOwnServer()) return;
+  } else {
+    connection_ = ProgramConnection();
+  }
+  if (connection_ == nullptr) return;
   if (manager == WindowManager::Openbox) {
-    windowManager_ = std::make_unique<Companion>(QStringLiteral("openbox"),
-                                                 QStringList{QStringLiteral("--sm-disable")});
-    if (!windowManager_->Started() || !QTest::qWaitFor(WindowManagerRuns, kGameWaitLimitMs)) {
+    windowManager_ = std::make_unique<Companion>(
+        QStringLiteral("openbox"), QStringList{QStringLiteral("--sm-disable")}, environment_);
+    if (!windowManager_->Started() ||
+        !QTest::qWaitFor([this] { return WindowManagerRuns(environment_); }, kGameWaitLimitMs)) {
       return;
     }
   }
   started_ = true;
 }
 
-QProcessEnvironment XServer::GameEnvironment() const {
-  return QProcessEnvironment::systemEnvironment();
+XServer::~XServer() = default;
+
+void XServer::ConnectionEnd::operator()(xcb_connection_t* connection) const {
+  xcb_disconnect(connection);
 }
 
+// Xvfb picks a free display itself and names it on its standard output
+// (-displayfd 1), so that any number start at once. Without -noreset it would
+// reset whenever its last client goes, as a short tool's look before the
+// window manager has connected can make it.
+bool XServer::StartOwnServer() {
+  ownServer_ = std::make_unique<Companion>(
+      QStringLiteral("Xvfb"),
+      QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-noreset")},
+      QProcessEnvironment::systemEnvironment(), CompanionOutput::Kept);
+  QProcess& server = ownServer_->Process();
+  if (!ownServer_->Started() ||
+      !RunEventLoopUntil([&server] { return server.canReadLine(); }, kGameWaitLimitMs)) {
+    return false;
+  }
+  const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+  environment_.insert(QStringLiteral("DISPLAY"), display);
+  ownConnection_.reset(xcb_connect(display.toLatin1().constData(), nullptr));
+  if (xcb_connection_has_error(ownConnection_.get()) != 0) return false;
+  connection_ = ownConnection_.get();
+  return true;
+}
+
+bool XServer::EndServer() {
+  if (!ownServer_) return false;
+  QProcess& server = ownServer_->Process();
+  server.kill();
+  return server.waitForFinished(kGameWaitLimitMs);
+}
+
+bool XServer::RunXTool(const QString& program, const QStringList& arguments) const {
+  return RunClient(program, arguments, 30000, environment_);
+}
+
+QProcessEnvironment XServer::GameEnvironment() const { return environment_; }
+
 std::vector<ShownWindow> XServer::Windows(const QString& title) const {
-  xcb_connection_t* connection = XConnection();
   std::vector<ShownWindow> windows;
-  if (connection == nullptr) return windows;
-  for (const xcb_window_t window : TitledWindows(connection, title)) {
+  if (connection_ == nullptr || xcb_connection_has_error(connection_) != 0) return windows;
+  for (const xcb_window_t window : TitledWindows(connection_, title)) {
     windows.push_back(
-        {QString::number(window), ClientArea(connection, window), HasFocus(connection, window)});
+        {QString::number(window), ClientArea(connection_, window), HasFocus(connection_, window)});
   }
   return windows;
 }
@@ -196,44 +260,49 @@ bool XServer::PointAt(QPoint point, PointerButton button) {
     arguments << QStringLiteral("click")
               << (button == PointerButton::Left ? QStringLiteral("1") : QStringLiteral("3"));
   }
-  return RunClient(QStringLiteral("xdotool"), arguments);
+  return RunXTool(QStringLiteral("xdotool"), arguments);
 }
 
 bool XServer::Type(const QStringList& chords) {
-  return RunClient(
+  return RunXTool(
       QStringLiteral("xdotool"),
       QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + chords);
 }
 
+bool XServer::KeysAtOnce(const QStringList& keys) {
+  return RunXTool(
+      QStringLiteral("xdotool"),
+      QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")} + keys);
+}
+
 bool XServer::Hold(const QString& chord, int holdMs) {
-  const bool down = RunClient(QStringLiteral("xdotool"), {QStringLiteral("keydown"), chord});
+  const bool down = RunXTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), chord});
   QTest::qWait(holdMs);
-  return RunClient(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord}) && down;
+  return RunXTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), chord}) && down;
 }
 
 bool XServer::Close(const ShownWindow& window) {
   if (windowManager_) {
-    return RunClient(QStringLiteral("wmctrl"),
-                     {QStringLiteral("-i"), QStringLiteral("-c"), window.id});
+    return RunXTool(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-i"), QStringLiteral("-c"), window.id});
   }
-  xcb_connection_t* connection = XConnection();
-  if (connection == nullptr) return false;
-  SendCloseRequest(connection, window.id.toUInt());
+  if (connection_ == nullptr) return false;
+  SendCloseRequest(connection_, window.id.toUInt());
   return true;
 }
 
 QImage XServer::Screenshot() const {
+  if (ownConnection_) return ScreenOf(connection_);
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
 const ShownWindow& XServer::TitleScreen(const std::vector<ShownWindow>& pair) const {
-  xcb_connection_t* connection = XConnection();
-  const bool firstIsTitle = IsDialog(connection, pair.front().id.toUInt());
+  const bool firstIsTitle = IsDialog(connection_, pair.front().id.toUInt());
   const ShownWindow& title = firstIsTitle ? pair.front() : pair.back();
   const ShownWindow& game = firstIsTitle ? pair.back() : pair.front();
   // Belonging to the game window keeps it above that window on every desktop,
   // Wayland's included, where no window can ask to stay on top.
-  EXPECT_EQ(TransientFor(connection, title.id.toUInt()), game.id.toUInt());
+  EXPECT_EQ(TransientFor(connection_, title.id.toUInt()), game.id.toUInt());
   return title;
 }
 
