@@ -11,7 +11,20 @@
 #          yardstick shows Japanese (English texts need fewer glyphs);
 #   pad    the same game with a gamepad connected: an SDL virtual controller
 #          plugged in from its start (bench/kv-game-with-pad), which the game
-#          reads on every tick as it would a real one.
+#          reads on every tick as it would a real one;
+#   full2x the game full screen, as the player's settings start it, at 2x
+#          (the screen's 1024 lines hold 455 twice): every pixel of the play
+#          area a 2 x 2 block, each tick's changes redrawn at that scale.
+#          Without a window manager nobody makes the window cover the screen,
+#          so it stays its contents' size, 960 x 910; the black around the
+#          contents would be drawn once, not per tick, so the figure is the
+#          same.
+#
+# The games run with settings of their own (an empty settings folder, and
+# for full2x one that says full screen), whatever the player's are.
+#
+# Without a pad the game loads no SDL; it does where the machine has no
+# /dev/input to watch (a container), which then shows in the game's figures.
 #
 # All four get the same arrow-key releases and clicks for the same time,
 # with the pointer over their window. Each is measured RUNS times, the three
@@ -19,7 +32,9 @@
 # Reported per run and as medians: the share of one core used while played,
 # the peak memory (VmHWM), the time from start until the window is viewable
 # (polled every 10 ms), and for information the X server's share of a core
-# meanwhile. The ratios compare the medians.
+# meanwhile. The ratios compare the medians; the goals of the game against
+# the label window, each with its verdict, follow the table, and last the
+# core share of full2x against the game's at 1x, whose goal is 1.3.
 #
 #   bench/measure-window.sh [BUILD_DIR] [SECONDS] [RUNS]
 #
@@ -35,6 +50,8 @@ require_tools Xvfb xdotool
 require_files kervandal Dax_K.bmp bench/kv-bare-window bench/kv-game-with-pad
 open_work app_pid xvfb_pid
 start_xvfb
+mkdir -p "$work/windowed" "$work/full-screen/kervandal"
+printf '[Display]\nFullScreen=true\n' >"$work/full-screen/kervandal/kervandal.conf"
 
 # Starts a program in the build folder and waits until its window named $1 is
 # viewable; sets app_pid, window (its id) and startup (seconds).
@@ -43,11 +60,14 @@ launch() {
   startup=$(calc "$startup_us / 1000000")
 }
 
+# The scale the game's windows are shown at.
+scale=1
+
 # Puts the pointer where START lies on the game window's bottom bar, so that
 # clicks land there and key releases go to the window under the pointer.
 point_at_bar() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove "$((X + 40))" "$((Y + 440))"
+  xdotool mousemove "$((X + 40 * scale))" "$((Y + 440 * scale))"
 }
 
 # Clicks GAME on the title screen, which lies over the game window, then
@@ -109,15 +129,24 @@ for ((run = 1; run <= runs; ++run)); do
   measure
   record label "$run"
 
-  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 ./kervandal
+  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 XDG_CONFIG_HOME="$work/windowed" ./kervandal
   start_round
   measure
   record game "$run"
 
-  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 ./bench/kv-game-with-pad
+  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 XDG_CONFIG_HOME="$work/windowed" \
+    ./bench/kv-game-with-pad
   start_round
   measure
   record pad "$run"
+
+  scale=2
+  launch Kervandal env LANGUAGE=ja LANG=ja_JP.UTF-8 XDG_CONFIG_HOME="$work/full-screen" \
+    ./kervandal
+  start_round
+  measure
+  record full2x "$run"
+  scale=1
 done
 
 verdict() { holds "$1 <= $2" && echo ok || echo OVER; }
@@ -144,3 +173,19 @@ row "core share (%)" cpu 1.2 '%11.2f' 100
 row "peak memory (KiB)" peak 1.4 '%11.0f' 1
 row "start to window (s)" start 1.3 '%11.3f' 1
 row "X server share (%)" xcpu "" '%11.2f' 100
+
+echo
+# A goal against the label window: its title, the program, the metric, the
+# highest ratio allowed.
+label_goal() {
+  local ratio
+  ratio=$(calc "$(median "$2" "$3") / $(median label "$3")")
+  printf '%-40s %6.2f  goal <= %s: %s\n' "$1" "$ratio" "$4" "$(verdict "$ratio" "$4")"
+}
+label_goal "peak memory without a pad / label" game peak 1.15
+label_goal "start to window without a pad / label" game start 1.1
+label_goal "core share with a pad / label" pad cpu 1.2
+ratio=$(calc "$(median full2x cpu) / $(median game cpu)")
+printf '%-40s %6.2f  goal <= 1.3: %s  (%.2f%% / %.2f%% of a core)\n' \
+  "core share full screen at 2x / 1x" "$ratio" "$(verdict "$ratio" 1.3)" \
+  "$(calc "$(median full2x cpu) * 100")" "$(calc "$(median game cpu) * 100")"

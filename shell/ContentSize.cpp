@@ -71,19 +71,22 @@ SizePolicy WindowSizePolicy() {
 }
 
 void KeepContentSize(QWidget& window, QSize size, SizePolicy policy) {
+  QObject* centring =
+      window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
   if (policy == SizePolicy::Fixed) {
     window.setFixedSize(size);
+    // A window that grew once (over a whole screen) and is fixed now keeps
+    // its contents where the fixed size puts them.
+    if (centring != nullptr) static_cast<ContentCentring*>(centring)->SetContent(size);
     return;
   }
-  window.setMinimumSize(size);
+  window.setMinimumSize(policy == SizePolicy::GrowCentred ? size : QSize(0, 0));
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!window.isVisible()) window.resize(size);
   // A layout places its controls over the whole window at every resize, before
   // any filter sees it: such a window is left to its layout, which spreads
   // them over the grown window.
   if (window.layout() != nullptr) return;
-  QObject* centring =
-      window.findChild<QObject*>(ContentCentring::kName, Qt::FindDirectChildrenOnly);
   if (centring == nullptr) {
     new ContentCentring(window, size);  // Owned by the window.
   } else {

@@ -15,6 +15,11 @@ enum class SizePolicy {
   // The window may grow, never shrink below its contents, and keeps them
   // unscaled in its middle, so that whatever size it is told, it takes.
   GrowCentred,
+  // Over a whole screen: the window takes whatever size it is given, asks
+  // for none itself (a window manager takes a full-screen window that asks
+  // for a size as one leaving full screen: openbox does), and keeps its
+  // contents in the middle.
+  AnySizeCentred,
 };
 
 // The policy for the windows on the platform the program runs on. On X11,

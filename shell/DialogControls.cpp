@@ -21,6 +21,7 @@
 #include "shell/EventHook.h"
 #include "shell/Fonts.h"
 #include "shell/ResourcePicture.h"
+#include "shell/WindowScale.h"
 
 namespace kv {
 
@@ -103,15 +104,17 @@ void DialogPanel::paintEvent(QPaintEvent* /*event*/) {
   // screen it stays one scaled pixel thick and lies on the edge; a pen's line
   // would straddle the edge and lose its outer half. The highlight goes last
   // and so takes the two corners where the colours meet.
+  // At the window's own scale a line is that many pixels thick.
   QPainter painter(this);
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor highlight = palette().color(QPalette::Light);
-  const int right = width() - 1;
-  const int bottom = height() - 1;
-  painter.fillRect(QRect(0, 0, width(), 1), shadow);
-  painter.fillRect(QRect(0, 0, 1, height()), shadow);
-  painter.fillRect(QRect(0, bottom, width(), 1), highlight);
-  painter.fillRect(QRect(right, 0, 1, height()), highlight);
+  const int edge = WindowScaleOf(*window());
+  const int right = width() - edge;
+  const int bottom = height() - edge;
+  painter.fillRect(QRect(0, 0, width(), edge), shadow);
+  painter.fillRect(QRect(0, 0, edge, height()), shadow);
+  painter.fillRect(QRect(0, bottom, width(), edge), highlight);
+  painter.fillRect(QRect(right, 0, edge, height()), highlight);
 }
 
 DialogPicture::DialogPicture(QWidget* parent, const QString& resource)

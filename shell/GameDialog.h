@@ -24,6 +24,9 @@ class GameDialog : public QDialog {
   // yet. A key that closes the window on its press is among them when it
   // closes: its release belongs to this window, not to the one behind.
   std::vector<PhysicalKey> KeysDown() const;
+  // Centres the window again at its next showing, as at its first: its size
+  // has changed with the game window's scale.
+  void CentreAtNextShowing() { shownBefore_ = false; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -8,12 +8,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "game/KeyCodes.h"
 #include "shell/BottomBar.h"
 #include "shell/Colours.h"
 #include "shell/ContentSize.h"
@@ -21,10 +25,12 @@
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/GameDialog.h"
+#include "shell/HallOfFameWindow.h"
 #include "shell/PadCommands.h"
 #include "shell/PauseOverlay.h"
 #include "shell/PlayArea.h"
 #include "shell/SettingsFile.h"
+#include "shell/WindowScale.h"
 
 namespace {
 
@@ -55,6 +61,25 @@ constexpr int kStartButtonFontHeight = 20;
 constexpr int kValueFontHeight = -12;
 constexpr int kGameOverFontHeight = 24;
 constexpr int kStageFontHeight = -16;
+
+// The keys that make a watched round go faster while they are held.
+bool IsFastWatchKey(int qtKey) { return qtKey == Qt::Key_Right || qtKey == Qt::Key_F; }
+
+// The commands that belong to a round: while a hall-of-fame round is watched,
+// they steer the watching instead.
+bool IsRoundCommand(kv::InputCommand command) {
+  switch (command) {
+    case kv::InputCommand::KeyRelease:
+    case kv::InputCommand::Steer:
+    case kv::InputCommand::Confirm:
+    case kv::InputCommand::StartOrPause:
+    case kv::InputCommand::NewGame:
+    case kv::InputCommand::Pause:
+      return true;
+    default:
+      return false;
+  }
+}
 
 kv::DialogLabel* MakeBarLabel(QWidget* bar, const QString& text, Qt::Alignment alignment,
                               const QColor& color, const QFont& font, const QRect& bounds) {
@@ -97,6 +122,7 @@ GameWindow::GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent
   // Until the first tick the play area shows the dialog face colour, as the
   // window's own background would.
   session_.ClearSurface(kv::ToRgb(palette().color(QPalette::Window)));
+  windowedGround_ = palette().color(QPalette::Window);
   BuildControls();
   BuildActions();
   kv::RefuseMaximising(*this);
@@ -129,6 +155,19 @@ GameWindow::~GameWindow() {
   session_.SetHost(nullptr);
 }
 
+void GameWindow::SetSecondaryWindows(const SecondaryWindows& windows) {
+  windows_ = windows;
+  ScaleSecondaryWindows(WindowScaleOf(*this));
+  if (windows_.hallOfFameWindow == nullptr) return;
+  // The hall of fame calls these once it has closed.
+  windows_.hallOfFameWindow->onWatch = [this](const kv::HallOfFameEntry& entry) {
+    kv::Guarded([this, &entry] { Watch(entry); });
+  };
+  windows_.hallOfFameWindow->onNameChosen = [this](const std::string& name) {
+    kv::Guarded([this, &name] { KeepName(name); });
+  };
+}
+
 void GameWindow::UseGamepads(kv::Gamepads& gamepads) {
   gamepads_ = &gamepads;
   if (standbyPadTimer_ != nullptr) return;
@@ -146,6 +185,7 @@ void GameWindow::UseSettings(kv::SettingsStore& settings) {
 
 void GameWindow::ApplySettings(const kv::Settings& settings) {
   focusLoss_ = settings.focusLoss;
+  ShowAs(settings.screenMode, settings.windowScale);
   input_.SetBindings(settings.keys);
   for (const auto& [command, action] : actions_) {
     action->setShortcuts(settings.keys.ShortcutsOf(command));
@@ -185,8 +225,9 @@ void GameWindow::BuildActions() {
     connect(action, &QAction::triggered, this, [this, command] {
       // The release of a New Game key still reaches the rules, as every
       // key's does: it lands on the new round's tank at the near bank, where
-      // no key but a direction moves it.
-      if (command != kv::InputCommand::NewGame) input_.TakeLastPressAsCommand();
+      // no key but a direction moves it. While a round is watched, every key
+      // is the watching's.
+      if (command != kv::InputCommand::NewGame || watching_) input_.TakeLastPressAsCommand();
       kv::Guarded([this, command] { Perform({command}); });
     });
     addAction(action);
@@ -293,6 +334,7 @@ void GameWindow::RunModal(QDialog* window) {
 
 void GameWindow::OnClose() {
   if (session_.Closed()) return;
+  if (watching_) EndWatching();
   // Nothing of the game may run once its pictures are gone.
   tickTimer_->stop();
   session_.Close();
@@ -302,6 +344,10 @@ void GameWindow::OnTick() {
   // On the tick, so that reading them wakes the program no more often; also
   // while paused, so that Start can resume.
   ReadGamepads();
+  if (watching_) {
+    StepWatching();
+    return;
+  }
   if (pause_ == RoundPause::Paused) return;
   if (!player_) {
     session_.Tick();
@@ -319,8 +365,8 @@ void GameWindow::OnTick() {
 
 void GameWindow::HandleKeyRelease(std::uint16_t key) {
   // In a replay the recording alone steers the game; a paused round hears
-  // nothing.
-  if (player_ || pause_ == RoundPause::Paused) return;
+  // nothing, nor one that stands still while the window shows another.
+  if (player_ || watching_ || pause_ == RoundPause::Paused) return;
   session_.HandleKeyRelease(key);
 }
 
@@ -335,7 +381,7 @@ void GameWindow::OnHelpButtonPressed(Qt::MouseButton button) {
 }
 
 void GameWindow::OnStartClicked() {
-  if (player_) return;
+  if (player_ || watching_) return;
   // A new round begins unpaused, also over a paused one.
   SetPause(RoundPause::Running);
   session_.Start();
@@ -354,10 +400,87 @@ void GameWindow::PauseRound() {
   if (RoundInPlay()) SetPause(RoundPause::Paused);
 }
 
+void GameWindow::ChooseScreenMode(kv::ScreenMode mode) {
+  if (settings_ == nullptr) {
+    ShowAs(mode, windowScale_);
+    return;
+  }
+  // Kept for the next start; the change comes back through ApplySettings.
+  kv::Settings chosen = settings_->Current();
+  chosen.screenMode = mode;
+  settings_->Change(chosen);
+}
+
+void GameWindow::ShowAs(kv::ScreenMode mode, int windowScale) {
+  const kv::ScreenMode before = std::exchange(screenMode_, mode);
+  windowScale_ = windowScale;
+  const bool fullScreen = mode == kv::ScreenMode::FullScreen;
+  const bool leaving = !fullScreen && before == kv::ScreenMode::FullScreen;
+  // The compositor's own request, already granted.
+  const bool madeFullScreen = fullScreen && before == kv::ScreenMode::Windowed && isFullScreen();
+  const QRect back = windowedGeometry_;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, fullScreen ? QColor(Qt::black) : windowedGround_);
+  setPalette(colours);
+  if (fullScreen) {
+    // Free to grow, but still the window it was: that is the one the
+    // desktop remembers to come back to. Also before the window is first
+    // shown, which it then is full screen.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  } else if (leaving) {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+  }
+  const QScreen* shownOn = screen();
+  const QSize room = shownOn == nullptr ? QSize(kv::kClientWidth, kv::kClientHeight)
+                     : fullScreen       ? shownOn->geometry().size()
+                                        : shownOn->availableGeometry().size();
+  // Over the whole screen the window takes any size and keeps its contents
+  // in the middle; as a window of its own it keeps its size rules.
+  kv::ScaleWindow(*this, ShownScale(), room,
+                  fullScreen ? kv::SizePolicy::AnySizeCentred : kv::WindowSizePolicy());
+  ScaleSecondaryWindows(kv::WindowScaleOf(*this));
+  // A Wayland compositor told the window the screen's size while it was
+  // still fixed at its own, and tells it no other: it takes that size now.
+  // (A window manager on X11 sizes the window itself, and would take a size
+  // asked for as leaving full screen.)
+  if (madeFullScreen && kv::OnWayland() && shownOn != nullptr) resize(shownOn->geometry().size());
+  // Back where it stood; its size is its contents' at the scale now.
+  if (leaving && back.isValid()) setGeometry(QRect(back.topLeft(), size()));
+}
+
+int GameWindow::ShownScale() const {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return 1;
+  const QSize content(kv::kClientWidth, kv::kClientHeight);
+  if (screenMode_ == kv::ScreenMode::FullScreen) {
+    return kv::FittingScale(content, shownOn->geometry().size());
+  }
+  return std::min(windowScale_, kv::FittingScale(content, shownOn->availableGeometry().size()));
+}
+
+void GameWindow::ScaleSecondaryWindows(int scale) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(windows_.titleScreen), static_cast<QWidget*>(windows_.helpWindow),
+        static_cast<QWidget*>(windows_.aboutWindow),
+        static_cast<QWidget*>(windows_.preferencesWindow),
+        static_cast<QWidget*>(windows_.hallOfFameWindow)}) {
+    if (window == nullptr || kv::WindowScaleOf(*window) == scale) continue;
+    const QScreen* shownOn = window->screen();
+    const QSize room =
+        shownOn == nullptr ? window->size() * scale : shownOn->availableGeometry().size();
+    kv::ScaleWindow(*window, scale, room, kv::WindowSizePolicy());
+    // In the middle of the screen, over the game window in full screen.
+    if (auto* dialog = qobject_cast<kv::GameDialog*>(window)) dialog->CentreAtNextShowing();
+    if (window->isVisible()) kv::CentreOnScreen(*window);
+  }
+}
+
 void GameWindow::SetPause(RoundPause pause) {
   pause_ = pause;
-  // Shown over the frame as it stood; the frame itself stays untouched.
-  pauseOverlay_->setVisible(pause == RoundPause::Paused);
+  // Shown over the frame as it stood; the frame itself stays untouched. A
+  // watched round shows instead of it, without the overlay.
+  pauseOverlay_->setVisible(pause == RoundPause::Paused && !watching_);
   pauseOverlay_->raise();
   bottomBar_->raise();
 }
@@ -377,6 +500,7 @@ void GameWindow::Perform(const kv::InputAction& action) {
     return;
   }
   if (session_.Closed()) return;
+  if (watching_ && PerformWhileWatching(action)) return;
   switch (action.command) {
     case kv::InputCommand::None:
       return;
@@ -420,10 +544,110 @@ void GameWindow::Perform(const kv::InputAction& action) {
       QTimer::singleShot(0, this, [this] { close(); });
       return;
     case kv::InputCommand::HallOfFame:
+      OpenHallOfFame();
+      return;
     case kv::InputCommand::FullScreen:
-      // Their windows and views are not part of the game yet.
+      ChooseScreenMode(screenMode_ == kv::ScreenMode::FullScreen ? kv::ScreenMode::Windowed
+                                                                 : kv::ScreenMode::FullScreen);
       return;
   }
+}
+
+void GameWindow::OpenHallOfFame(std::optional<std::int64_t> entryToName) {
+  kv::HallOfFameWindow* window = windows_.hallOfFameWindow;
+  if (window == nullptr) return;
+  QTimer::singleShot(0, this, [this, window, entryToName] {
+    kv::Guarded([this, window, entryToName] {
+      // The name offered for a round that has just entered is the one the
+      // player gave the last; the first takes the name it was stored under.
+      const std::string name = entryToName && settings_ != nullptr
+                                   ? settings_->Current().hallOfFameName.toStdString()
+                                   : std::string();
+      window->ShowTable(entryToName, name);
+      // A round can end behind the table, which then shows it at once.
+      if (!window->isVisible()) RunModal(window);
+    });
+  });
+}
+
+void GameWindow::KeepName(const std::string& name) {
+  session_.SetPlayerName(name);
+  if (settings_ == nullptr) return;
+  kv::Settings changed = settings_->Current();
+  changed.hallOfFameName = QString::fromStdString(name);
+  settings_->Change(changed);
+}
+
+void GameWindow::Watch(const kv::HallOfFameEntry& entry) {
+  if (!watchSetup_ || player_ || session_.Closed()) return;
+  if (watching_) EndWatching();
+  // Chosen from the title screen: the round plays in this window, which the
+  // title screen would cover.
+  if (windows_.titleScreen != nullptr && windows_.titleScreen->isVisible()) {
+    windows_.titleScreen->close();
+  }
+  // The controls start as a new game's do; the watched game changes them as
+  // they change.
+  ShowCaptions(kv::WindowCaptions{});
+  watching_ = std::make_unique<kv::RoundWatching>(*watchSetup_, entry, *this);
+  watchPace_ = kv::WatchPace::AsPlayed;
+  pauseOverlay_->hide();
+  playArea_->Show(watching_->Session().Surface(), watching_->Session().Pictures().FrameImage());
+  if (watching_->Session().Status() == kv::Outcome::Failed) {
+    EndWatching();
+    return;
+  }
+  StepWatching();
+}
+
+void GameWindow::StepWatching() {
+  watching_->Step(watchPace_);
+  // The frame before the bad line stays under the error box.
+  if (const std::optional<std::string> error = watching_->TakeError()) ShowError(*error);
+}
+
+void GameWindow::EndWatching() {
+  playArea_->Show(session_.Surface(), session_.Pictures().FrameImage());
+  watching_.reset();
+  watchPace_ = kv::WatchPace::AsPlayed;
+  ShowCaptions(session_.Captions());
+  // The round stood still meanwhile; it goes on when its player is back.
+  SetPause(RoundInPlay() ? RoundPause::Paused : pause_);
+}
+
+bool GameWindow::PerformWhileWatching(const kv::InputAction& action) {
+  if (!IsRoundCommand(action.command)) return false;
+  // B and Start leave at any time, and every button once the round has ended;
+  // the D-pad's right switches the fast pace on and off.
+  const bool leaves = watching_->Ended() || action.command == kv::InputCommand::StartOrPause ||
+                      action.key == kv::kKeyGamepadEast;
+  if (leaves) {
+    EndWatching();
+  } else if (action.command == kv::InputCommand::Steer && action.key == kv::kKeyRight) {
+    watchPace_ = watchPace_ == kv::WatchPace::Fast ? kv::WatchPace::AsPlayed : kv::WatchPace::Fast;
+  }
+  return true;
+}
+
+void GameWindow::WatchKeyPress(const QKeyEvent& event) {
+  // Every key pressed while watching is the watching's: its release reaches
+  // no round, the window's own included once the watching has ended.
+  input_.TakeLastPressAsCommand();
+  if (event.isAutoRepeat()) return;
+  if (event.key() == Qt::Key_Escape || watching_->Ended()) {
+    EndWatching();
+  } else if (IsFastWatchKey(event.key())) {
+    watchPace_ = kv::WatchPace::Fast;
+  }
+}
+
+void GameWindow::ShowCaptions(const kv::WindowCaptions& captions) {
+  ShowCaption(kv::CaptionId::Score, captions.score);
+  ShowCaption(kv::CaptionId::Hiscore, captions.hiscore);
+  ShowCaption(kv::CaptionId::Stage, captions.stage);
+  ShowCaption(kv::CaptionId::GameOver, captions.gameOver);
+  ShowGameOver(captions.gameOverVisibility);
+  ShowStartColour(captions.startColour);
 }
 
 void GameWindow::OpenLater(QDialog* window) {
@@ -470,7 +694,31 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 void GameWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseRound();
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (isMinimized()) PauseRound();
+  // A change the window did not ask for: the compositor's own full-screen
+  // key, or its way back, which the player chose as much as F11.
+  const kv::ScreenMode shown =
+      isFullScreen() ? kv::ScreenMode::FullScreen : kv::ScreenMode::Windowed;
+  if (shown != screenMode_) ChooseScreenMode(shown);
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  NoteWindowedPlace();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  NoteWindowedPlace();
+}
+
+void GameWindow::NoteWindowedPlace() {
+  // Only the window at its own size: on the way into full screen and out of
+  // it the desktop moves and sizes it in steps of its own.
+  if (screenMode_ == kv::ScreenMode::Windowed && !isFullScreen() && size() == minimumSize()) {
+    windowedGeometry_ = geometry();
+  }
 }
 
 void GameWindow::hideEvent(QHideEvent* event) {
@@ -480,6 +728,11 @@ void GameWindow::hideEvent(QHideEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   input_.NotePress(*event);
+  if (watching_) {
+    event->accept();
+    WatchKeyPress(*event);
+    return;
+  }
   // A command's keys that reached the window without passing the desktop's
   // shortcuts (no Latin layout at all, or the window not active yet) are
   // still the command's: matched here by what the key is, or by its place.
@@ -497,6 +750,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
+  if (IsFastWatchKey(event->key()) && !event->isAutoRepeat()) watchPace_ = kv::WatchPace::AsPlayed;
   const kv::InputAction action = input_.OfRelease(*event);
   if (action.command == kv::InputCommand::KeyRelease) HandleKeyRelease(action.key);
 }
@@ -533,6 +787,8 @@ void GameWindow::Beep() { bell_.Ring(); }
 
 void GameWindow::Present(const kv::Rect& area) { playArea_->update(Uncovered(area)); }
 
+void GameWindow::RoundEnteredHallOfFame(std::int64_t id) { OpenHallOfFame(id); }
+
 void GameWindow::ShowError(const std::string& message) {
   if (errorDisplay_ == kv::ErrorDisplay::StandardError) {
     std::fprintf(stderr, "kervandal: %s\n", message.c_str());
@@ -544,7 +800,7 @@ void GameWindow::ShowError(const std::string& message) {
 QRegion GameWindow::Uncovered(const kv::Rect& area) const {
   // The panels are opaque and lie above the play area; leaving their part out
   // of the repaint spares redrawing them, and their texts, on every tick.
-  QRegion region(area.left, area.top, area.Width(), area.Height());
+  QRegion region(playArea_->Shown(QRect(area.left, area.top, area.Width(), area.Height())));
   for (const QWidget* panel :
        {static_cast<const QWidget*>(bottomBar_), static_cast<const QWidget*>(stageIndicator_),
         static_cast<const QWidget*>(gameOverBanner_)}) {

@@ -7,16 +7,21 @@
 // asks it to show. It pauses a round: no tick runs then, so the rules, and a
 // recording, see nothing of a pause.
 
+#include <QColor>
 #include <QLabel>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "session/GameSession.h"
+#include "session/HallOfFame.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
 #include "session/SessionHost.h"
@@ -24,6 +29,7 @@
 #include "shell/DialogControls.h"
 #include "shell/InputAction.h"
 #include "shell/RoundInput.h"
+#include "shell/RoundWatching.h"
 #include "shell/Settings.h"
 
 class QAction;
@@ -32,6 +38,7 @@ class QDialog;
 namespace kv {
 
 class Gamepads;
+class HallOfFameWindow;
 class PauseOverlay;
 class PlayArea;
 class SettingsStore;
@@ -46,14 +53,17 @@ enum class RoundPause { Running, Paused };
 enum class ErrorDisplay { Box, StandardError };
 
 // The windows the game window opens: the title screen at its first
-// activation, the help and About windows from "?", and Preferences, each also
-// from its keys. They must outlive the game window; one that is missing is not
-// opened.
+// activation, the help and About windows from "?", and Preferences and the
+// hall of fame, each also from its keys. They must outlive the game window;
+// one that is missing is not opened.
 struct SecondaryWindows {
   QDialog* titleScreen = nullptr;
   QDialog* helpWindow = nullptr;
   QDialog* aboutWindow = nullptr;
   QDialog* preferencesWindow = nullptr;
+  // Only where the game keeps a hall of fame. Its rounds are watched in the
+  // game window.
+  kv::HallOfFameWindow* hallOfFameWindow = nullptr;
 };
 
 class GameWindow : public QWidget, public kv::SessionHost {
@@ -66,7 +76,10 @@ class GameWindow : public QWidget, public kv::SessionHost {
   GameWindow(kv::GameSession& session, kv::Bell& bell, QWidget* parent = nullptr);
   ~GameWindow() override;
 
-  void SetSecondaryWindows(const SecondaryWindows& windows) { windows_ = windows; }
+  void SetSecondaryWindows(const SecondaryWindows& windows);
+  // A hall-of-fame round is watched in a game made from setup (see
+  // kv::WatchingSetup), with the game's own tile sheet.
+  void WatchRoundsWith(kv::SessionSetup setup) { watchSetup_ = std::move(setup); }
   // Reads gamepads from now on, beside the keyboard: their releases reach the
   // game on the tick after them, or the modal window in front. The gamepads
   // must outlive the window.
@@ -98,6 +111,8 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -115,10 +130,38 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // Opens window once the handler that asked for it has returned, so that
   // the ticks go on behind it.
   void OpenLater(QDialog* window);
+  // Ctrl+H: the hall of fame, later; with the entry of a round that has
+  // just entered it marked for its name.
+  void OpenHallOfFame(std::optional<std::int64_t> entryToName = std::nullopt);
+  // The name the player gave a round, for the rounds after it.
+  void KeepName(const std::string& name);
+  // The window shows a hall-of-fame round in place of its own game, whose
+  // round stands still meanwhile.
+  void Watch(const kv::HallOfFameEntry& entry);
+  void StepWatching();
+  // Shows the window's own game again, its round paused if one is in play.
+  void EndWatching();
+  // Whether the watching took the action: the round's own commands steer it,
+  // and the window's commands work as ever.
+  bool PerformWhileWatching(const kv::InputAction& action);
+  void WatchKeyPress(const QKeyEvent& event);
+  void ShowCaptions(const kv::WindowCaptions& captions);
   // P, the Pause key and a pad's Start in a round.
   void TogglePause();
   // Focus lost to another program, minimised or hidden.
   void PauseRound();
+  // F11, the desktop's full-screen key, or the compositor's own request:
+  // the player's choice, kept in the settings where the window has them.
+  void ChooseScreenMode(kv::ScreenMode mode);
+  // Shows the window and the windows it opens as mode and the scale for a
+  // window of its own say.
+  void ShowAs(kv::ScreenMode mode, int windowScale);
+  // The scale the window is shown at: over the whole screen the largest that
+  // fits it, else the player's, as far as the screen allows.
+  int ShownScale() const;
+  void ScaleSecondaryWindows(int scale);
+  // Keeps where the window stands outside full screen, to come back to.
+  void NoteWindowedPlace();
 
   // kv::SessionHost: what the session asks of the window.
   void ShowCaption(kv::CaptionId id, const std::string& text) override;
@@ -128,6 +171,7 @@ class GameWindow : public QWidget, public kv::SessionHost {
   void ApplyLayout() override;
   void Present(const kv::Rect& area) override;
   void ShowError(const std::string& message) override;
+  void RoundEnteredHallOfFame(std::int64_t id) override;
 
   void BuildControls();
   void BuildBottomBar();
@@ -159,6 +203,9 @@ class GameWindow : public QWidget, public kv::SessionHost {
   kv::ErrorDisplay errorDisplay_ = kv::ErrorDisplay::Box;
   kv::RoundInput input_;
   std::map<kv::InputCommand, QAction*> actions_;
+  std::optional<kv::SessionSetup> watchSetup_;
+  std::unique_ptr<kv::RoundWatching> watching_;
+  kv::WatchPace watchPace_ = kv::WatchPace::AsPlayed;
 
   // Owned by Qt's parent chain.
   kv::PlayArea* playArea_ = nullptr;
@@ -177,6 +224,13 @@ class GameWindow : public QWidget, public kv::SessionHost {
   // the ticks have stopped (at the close or a replay's end) or wait (for an
   // error box), so that the windows in front still answer the pads.
   QTimer* standbyPadTimer_ = nullptr;
+
+  kv::ScreenMode screenMode_ = kv::ScreenMode::Windowed;
+  int windowScale_ = 1;
+  // Where the window last stood outside full screen, and its ground there;
+  // full screen shows black around the contents.
+  QRect windowedGeometry_;
+  QColor windowedGround_;
 };
 
 }  // namespace kv

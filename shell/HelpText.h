@@ -60,7 +60,9 @@ inline constexpr const char* kHelpKeysParagraph = QT_TRANSLATE_NOOP(
     "最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と"
     "再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、"
     "Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと"
-    "戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。");
+    "戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの"
+    "右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる："
+    "→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。");
 
 // The whole help text, in the language the program runs in.
 QString HelpText();

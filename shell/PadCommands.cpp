@@ -31,6 +31,8 @@ InputAction PadActionOf(kv::PadButton button) {
       return {InputCommand::Help, 0};
     case kv::PadButton::RightShoulder:
       return {InputCommand::About, 0};
+    case kv::PadButton::RightStick:
+      return {InputCommand::HallOfFame, 0};
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "shell/Colours.h"
 #include "shell/Fonts.h"
+#include "shell/WindowScale.h"
 
 namespace {
 
@@ -27,17 +28,20 @@ PauseOverlay::PauseOverlay(QWidget* parent) : QWidget(parent) {
 void PauseOverlay::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0, 0, 0, kDimAlpha));
-  const QFont titleFont = kv::GameFont(kTitleFontHeight, kv::Weight::Bold);
-  const QFont hintFont = kv::GameFont(kHintFontHeight, kv::Weight::Bold);
+  // The texts grow with the window, drawn at their larger size.
+  const int scale = kv::WindowScaleOf(*window());
+  const QFont titleFont = kv::GameFont(kTitleFontHeight * scale, kv::Weight::Bold);
+  const QFont hintFont = kv::GameFont(kHintFontHeight * scale, kv::Weight::Bold);
   const int titleHeight = QFontMetrics(titleFont).height();
   const int hintHeight = QFontMetrics(hintFont).height();
-  const int top = (height() - titleHeight - kLineGap - hintHeight) / 2;
+  const int lineGap = kLineGap * scale;
+  const int top = (height() - titleHeight - lineGap - hintHeight) / 2;
   painter.setPen(kv::ToQColor(kv::rgb::kYellow));
   painter.setFont(titleFont);
   painter.drawText(QRect(0, top, width(), titleHeight), Qt::AlignCenter, tr("一時停止中"));
   painter.setPen(kv::ToQColor(kv::rgb::kWhite));
   painter.setFont(hintFont);
-  painter.drawText(QRect(0, top + titleHeight + kLineGap, width(), hintHeight), Qt::AlignCenter,
+  painter.drawText(QRect(0, top + titleHeight + lineGap, width(), hintHeight), Qt::AlignCenter,
                    tr("P キーかパッドの Start で再開"));
 }
 

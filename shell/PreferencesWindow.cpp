@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
@@ -29,6 +30,7 @@
 #include "shell/KeyQuestion.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
+#include "shell/WindowScale.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ using namespace kv::rgb;
 
 // A little taller than the game window, for the key table's thirteen rows and
 // room for languages whose words run longer than English ones.
-constexpr QSize kPreferencesClientSize(480, 480);
+constexpr QSize kPreferencesClientSize(480, 506);
 
 // The key table: one row per direction, then one per command.
 constexpr int kTableLeft = 8;
@@ -194,6 +196,12 @@ void PreferencesWindow::BuildOptions() {
   languageNote_ = Named(
       new DialogLabel(this, tr("言語は次にゲームを起動したときに切り替わります"), Qt::AlignLeft),
       "LanguageNote");
+  fullScreenCheck_ = Named(new QCheckBox(tr("全画面で遊ぶ"), this), "FullScreenCheck");
+  scaleName_ = Named(new DialogLabel(this, tr("ウィンドウの倍率"), Qt::AlignLeft), "ScaleName");
+  scaleList_ = Named(new QComboBox(this), "ScaleList");
+  for (int scale = 1; scale <= kLargestWindowScale; ++scale) {
+    scaleList_->addItem(QStringLiteral("%1×").arg(scale), scale);
+  }
   // What the store could not read or keep, or why a key must stay: yellow on
   // red, as a warning.
   messageLine_ = Named(new DialogLabel(this, QString(), Qt::AlignLeft), "MessageLine");
@@ -232,7 +240,10 @@ void PreferencesWindow::PlaceControls() {
   languageName_->setGeometry(8, below + 65, 100, 16);
   languageList_->setGeometry(112, below + 60, 260, 24);
   languageNote_->setGeometry(8, below + 90, 464, 16);
-  messageLine_->setGeometry(8, below + 110, 464, kMessageHeight);
+  fullScreenCheck_->setGeometry(8, below + 114, 200, 20);
+  scaleName_->setGeometry(214, below + 117, 118, 16);
+  scaleList_->setGeometry(336, below + 112, 136, 24);
+  messageLine_->setGeometry(8, below + 142, 464, kMessageHeight);
   commandBar_->setGeometry(0, height() - kCommandBarHeight, width(), kCommandBarHeight);
   okButton_->setGeometry(width() - 80, 2, 72, 25);
 }
@@ -241,7 +252,8 @@ void PreferencesWindow::ConnectControls() {
   // Tab and the arrows go through the controls top to bottom.
   std::vector<QWidget*> order{restoreButton_};
   for (const KeyCell& cell : cells_) order.push_back(cell.label);
-  order.insert(order.end(), {bellCheck_, volumeSlider_, focusCheck_, languageList_, okButton_});
+  order.insert(order.end(), {bellCheck_, volumeSlider_, focusCheck_, languageList_,
+                             fullScreenCheck_, scaleList_, okButton_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(restoreButton_, &DialogLabel::Clicked, this,
@@ -262,6 +274,15 @@ void PreferencesWindow::ConnectControls() {
     const QString code = languageList_->itemData(index).toString();
     Change([code](Settings& settings) { settings.language = code; });
   });
+  connect(fullScreenCheck_, &QCheckBox::clicked, this, [this](bool on) {
+    Change([on](Settings& settings) {
+      settings.screenMode = on ? ScreenMode::FullScreen : ScreenMode::Windowed;
+    });
+  });
+  connect(scaleList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const int scale = scaleList_->itemData(index).toInt();
+    Change([scale](Settings& settings) { settings.windowScale = scale; });
+  });
 }
 
 void PreferencesWindow::ShowSettings(const Settings& settings) {
@@ -272,6 +293,8 @@ void PreferencesWindow::ShowSettings(const Settings& settings) {
   const QSignalBlocker volumeQuiet(volumeSlider_);
   const QSignalBlocker focusQuiet(focusCheck_);
   const QSignalBlocker languageQuiet(languageList_);
+  const QSignalBlocker fullScreenQuiet(fullScreenCheck_);
+  const QSignalBlocker scaleQuiet(scaleList_);
   bellCheck_->setChecked(settings.bell == BellSound::On);
   volumeSlider_->setValue(settings.bellVolume);
   volumeValue_->setText(QString::number(settings.bellVolume) + QLatin1Char('%'));
@@ -280,6 +303,8 @@ void PreferencesWindow::ShowSettings(const Settings& settings) {
   const std::optional<Language> language = LanguageOfCode(settings.language);
   const int index = language ? languageList_->findData(LanguageCode(*language)) : 0;
   languageList_->setCurrentIndex(std::max(index, 0));
+  fullScreenCheck_->setChecked(settings.screenMode == ScreenMode::FullScreen);
+  scaleList_->setCurrentIndex(std::max(scaleList_->findData(settings.windowScale), 0));
 }
 
 QString PreferencesWindow::KeysText(const KeyHolder& place, const KeyBindings& keys) const {
@@ -304,9 +329,11 @@ void PreferencesWindow::Change(const std::function<void(Settings&)>& edit) {
 
 void PreferencesWindow::ShowMessage(const QString& text) {
   messageLine_->setText(text);
-  // As tall as its text, up to the room above the bottom bar.
+  // As tall as its text, up to the room above the bottom bar, at the
+  // window's scale.
   const int needed = messageLine_->heightForWidth(messageLine_->width());
-  messageLine_->resize(messageLine_->width(), std::min(needed, kMessageHeight));
+  messageLine_->resize(messageLine_->width(),
+                       std::min(needed, kMessageHeight * WindowScaleOf(*this)));
   messageLine_->setVisible(!text.isEmpty());
 }
 
@@ -523,6 +550,10 @@ bool PreferencesWindow::AskToTake(const QString& keyName, const KeyHolder& holde
           : tr("「%1」は「%2」のキーです。\n「%2」には代わりに「%3」を割り当てますか？")
                 .arg(keyName, row, givenBack);
   KeyQuestion ask(this, question, tr("はい"), tr("いいえ"));
+  // At the scale of the window it is asked from.
+  if (const QScreen* shownOn = screen()) {
+    ScaleWindow(ask, WindowScaleOf(*this), shownOn->availableGeometry().size(), WindowSizePolicy());
+  }
   return ask.exec() == QDialog::Accepted;
 }
 
@@ -590,8 +621,9 @@ void PreferencesWindow::OnCommand(const InputAction& action) {
 
 void PreferencesWindow::MovePadFocus(int step) {
   // A pad cannot type a key, so it passes over the key cells.
-  const std::array<QWidget*, 6> controls{restoreButton_, bellCheck_,    volumeSlider_,
-                                         focusCheck_,    languageList_, okButton_};
+  const std::array<QWidget*, 8> controls{restoreButton_, bellCheck_,    volumeSlider_,
+                                         focusCheck_,    languageList_, fullScreenCheck_,
+                                         scaleList_,     okButton_};
   const int count = static_cast<int>(controls.size());
   const auto at = std::find(controls.begin(), controls.end(), focusWidget());
   int index = step > 0 ? 0 : count - 1;
@@ -605,16 +637,16 @@ void PreferencesWindow::ChangeFocusedControl(int step) {
   if (control == volumeSlider_) {
     volumeSlider_->triggerAction(step > 0 ? QAbstractSlider::SliderPageStepAdd
                                           : QAbstractSlider::SliderPageStepSub);
-  } else if (control == languageList_) {
-    const int last = languageList_->count() - 1;
-    languageList_->setCurrentIndex(std::clamp(languageList_->currentIndex() + step, 0, last));
-  } else if (control == bellCheck_ || control == focusCheck_) {
+  } else if (control == languageList_ || control == scaleList_) {
+    auto* list = static_cast<QComboBox*>(control);
+    list->setCurrentIndex(std::clamp(list->currentIndex() + step, 0, list->count() - 1));
+  } else if (control == bellCheck_ || control == focusCheck_ || control == fullScreenCheck_) {
     static_cast<QAbstractButton*>(control)->click();
   }
 }
 
 void PreferencesWindow::Activate(QWidget* control) {
-  if (control == bellCheck_ || control == focusCheck_) {
+  if (control == bellCheck_ || control == focusCheck_ || control == fullScreenCheck_) {
     static_cast<QAbstractButton*>(control)->click();
   } else if (control == restoreButton_ || control == okButton_) {
     emit static_cast<DialogLabel*>(control)->Clicked();

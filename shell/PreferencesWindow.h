@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Preferences: the player's keys, the bell and its volume, what another
-// program taking the focus does to a round, and the language. Every change
+// program taking the focus does to a round, the language, and full screen or
+// the window's scale. Every change
 // applies at once, through the settings store, which keeps it in the
 // settings file.
 
@@ -114,6 +115,9 @@ class PreferencesWindow : public kv::GameDialog, public kv::CommandTarget {
   kv::DialogLabel* languageName_ = nullptr;
   QComboBox* languageList_ = nullptr;
   kv::DialogLabel* languageNote_ = nullptr;
+  QCheckBox* fullScreenCheck_ = nullptr;
+  kv::DialogLabel* scaleName_ = nullptr;
+  QComboBox* scaleList_ = nullptr;
   kv::DialogLabel* messageLine_ = nullptr;
   kv::DialogPanel* const commandBar_;
   kv::DialogLabel* const okButton_;

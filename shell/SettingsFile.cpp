@@ -26,6 +26,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 #include "shell/KeyText.h"
+#include "shell/WindowScale.h"
 
 namespace kv {
 namespace {
@@ -43,6 +44,9 @@ const QString kLanguageKey = QStringLiteral("Language");
 const QString kBellKey = QStringLiteral("Sound/Bell");
 const QString kBellVolumeKey = QStringLiteral("Sound/Volume");
 const QString kPauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
+const QString kFullScreenKey = QStringLiteral("Display/FullScreen");
+const QString kWindowScaleKey = QStringLiteral("Display/WindowScale");
+const QString kHallOfFameNameKey = QStringLiteral("HallOfFame/LastName");
 const QString kKeysSection = QStringLiteral("Keys/");
 
 constexpr std::array<const char*, kDirections.size()> kDirectionKeyNames{"Left", "Up", "Right",
@@ -233,6 +237,19 @@ std::optional<FocusLoss> FocusLossFromText(const QString& text) {
   return *pauses ? FocusLoss::PausesRound : FocusLoss::RoundRunsOn;
 }
 
+std::optional<ScreenMode> ScreenModeFromText(const QString& text) {
+  const std::optional<bool> fullScreen = SwitchFromText(text);
+  if (!fullScreen) return std::nullopt;
+  return *fullScreen ? ScreenMode::FullScreen : ScreenMode::Windowed;
+}
+
+std::optional<int> WindowScaleFromText(const QString& text) {
+  bool isNumber = false;
+  const int scale = text.toInt(&isNumber);
+  if (!isNumber || scale < 1 || scale > kLargestWindowScale) return std::nullopt;
+  return scale;
+}
+
 std::optional<int> BellVolumeFromText(const QString& text) {
   bool isNumber = false;
   const int volume = text.toInt(&isNumber);
@@ -248,6 +265,8 @@ std::optional<QString> LanguageFromText(const QString& text) {
   if (!text.isEmpty() && !kLanguageCode.match(text).hasMatch()) return std::nullopt;
   return text;
 }
+
+std::optional<QString> NameFromText(const QString& text) { return text; }
 
 // A direction's keys in slot order; a slot left empty is an empty text, and
 // empty slots at the end may be left out.
@@ -310,6 +329,10 @@ Settings SettingsFrom(FieldReader& reader) {
   ReadField(reader, kBellKey, BellFromText, settings.bell);
   ReadField(reader, kBellVolumeKey, BellVolumeFromText, settings.bellVolume);
   ReadField(reader, kPauseOnFocusLossKey, FocusLossFromText, settings.focusLoss);
+  ReadField(reader, kFullScreenKey, ScreenModeFromText, settings.screenMode);
+  ReadField(reader, kWindowScaleKey, WindowScaleFromText, settings.windowScale);
+  // Any text is a name; only its ends' spaces go.
+  ReadField(reader, kHallOfFameNameKey, NameFromText, settings.hallOfFameName);
   ReadKeys(reader, settings.keys);
   return settings;
 }
@@ -366,6 +389,10 @@ void StoreSettings(QSettings& ini, const Settings& settings) {
   ini.setValue(kBellKey, settings.bell == BellSound::On);
   ini.setValue(kBellVolumeKey, settings.bellVolume);
   ini.setValue(kPauseOnFocusLossKey, settings.focusLoss == FocusLoss::PausesRound);
+  ini.setValue(kFullScreenKey, settings.screenMode == ScreenMode::FullScreen);
+  ini.setValue(kWindowScaleKey, settings.windowScale);
+  // Only once the player has given a name: until then the account's stands.
+  if (!settings.hallOfFameName.isEmpty()) ini.setValue(kHallOfFameNameKey, settings.hallOfFameName);
   StoreKeys(ini, settings.keys);
 }
 

@@ -15,6 +15,10 @@
 //                                      portable text
 //   [Play]     PauseOnFocusLoss=true
 //   [Sound]    Bell=true  Volume=80    (0 to 100)
+//   [Display]  FullScreen=false        full screen at the largest whole
+//              WindowScale=2           scale, else a window at this one (1-3)
+//   [HallOfFame] LastName=Aiko         the name last given a round in the
+//                                      hall of fame, once there is one
 // [Keys] holds only the keys the player changed: the others follow the
 // defaults, whose standard sequences are the desktop's own. A key Qt has no
 // portable name for is written as its code ("0x1001252"). A value the game

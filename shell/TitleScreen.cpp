@@ -13,6 +13,7 @@
 #include "shell/ContentSize.h"
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
+#include "shell/HallOfFameWindow.h"
 
 namespace {
 
@@ -128,16 +129,25 @@ void TitleScreen::OnHelpClicked() {
   });
 }
 
+void TitleScreen::OpenHallOfFame() {
+  kv::Guarded([this] {
+    if (hallOfFameWindow_ == nullptr) return;
+    hallOfFameWindow_->ShowTable();
+    kv::ExecInFrontOf(*hallOfFameWindow_, *this);
+  });
+}
+
 void TitleScreen::OnCommand(const kv::InputAction& action) {
   const kv::InputCommand command = action.command;
   if (command == kv::InputCommand::Confirm || command == kv::InputCommand::StartOrPause)
     OnGameClicked();
   if (command == kv::InputCommand::Help) OnHelpClicked();
+  if (command == kv::InputCommand::HallOfFame) OpenHallOfFame();
 }
 
 void TitleScreen::keyPressEvent(QKeyEvent* event) {
-  // Return and Space are GAME and F1 is HELP, on the press, so that a player
-  // without a mouse can begin. No other key does anything: the title screen
+  // Return and Space are GAME, F1 is HELP and Ctrl+H the hall of fame, on the
+  // press, so that a player without a mouse can begin. No other key does anything: the title screen
   // would otherwise close on Escape, the game not yet begun.
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
@@ -149,6 +159,11 @@ void TitleScreen::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // Once this key's handler has returned, as the pad's Back does.
     QTimer::singleShot(0, this, &TitleScreen::OnHelpClicked);
+    return;
+  }
+  if (key == Qt::Key_H && event->modifiers() == Qt::ControlModifier && !event->isAutoRepeat()) {
+    event->accept();
+    QTimer::singleShot(0, this, &TitleScreen::OpenHallOfFame);
     return;
   }
   event->ignore();

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class HallOfFameWindow;
+
 class TitleScreen : public kv::GameDialog, public kv::CommandTarget {
   Q_OBJECT
 
@@ -17,9 +19,13 @@ class TitleScreen : public kv::GameDialog, public kv::CommandTarget {
 
   // The window HELP opens; it must outlive the title screen.
   void SetHelpWindow(QDialog* helpWindow) { helpWindow_ = helpWindow; }
+  // The hall of fame, which Ctrl+H opens; none where the game keeps none. It
+  // must outlive the title screen.
+  void SetHallOfFameWindow(kv::HallOfFameWindow* window) { hallOfFameWindow_ = window; }
 
   void ApplyLayout();
-  // Start and the face buttons are GAME, Back and the left shoulder HELP.
+  // Start and the face buttons are GAME, Back and the left shoulder HELP,
+  // the right stick's click the hall of fame.
   void OnCommand(const kv::InputAction& action) override;
 
  protected:
@@ -29,6 +35,7 @@ class TitleScreen : public kv::GameDialog, public kv::CommandTarget {
  private:
   void OnGameClicked();  // GAME
   void OnHelpClicked();  // HELP
+  void OpenHallOfFame();
   void PlaceBottomBar();
 
   // The controls, declared in drawing order: a later label is drawn over an
@@ -46,6 +53,7 @@ class TitleScreen : public kv::GameDialog, public kv::CommandTarget {
   kv::DialogLabel* const helpButton_;
 
   QDialog* helpWindow_ = nullptr;
+  kv::HallOfFameWindow* hallOfFameWindow_ = nullptr;
 };
 
 }  // namespace kv

@@ -8,6 +8,9 @@
 // as a kervandal-sim script as it goes; --replay plays such a recording back.
 // The command line itself is read in shell/CommandLine.cpp; how the program
 // ends is in shell/ProgramEnding.h.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
@@ -24,7 +27,9 @@
 
 #include "platform/devices/DetectableAutoRepeat.h"
 #include "platform/devices/Gamepads.h"
+#include "platform/devices/InputDeviceWatch.h"
 #include "session/GameSession.h"
+#include "session/HallOfFameFile.h"
 #include "session/RecordingFile.h"
 #include "session/ReplayPlayer.h"
 #include "session/ScriptReader.h"
@@ -36,22 +41,41 @@
 #include "shell/ErrorBox.h"
 #include "shell/Fonts.h"
 #include "shell/GameWindow.h"
+#include "shell/HallOfFameWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/PreferencesWindow.h"
 #include "shell/ProgramEnding.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ResourcePicture.h"
+#include "shell/RoundWatching.h"
 #include "shell/SettingsFile.h"
 #include "shell/TitleScreen.h"
 #include "shell/Translations.h"
 
 namespace {
 
-// The game's files. A replay leaves the player's best score alone: it starts
-// from the recorded one and writes none.
-kv::SessionSetup GameFiles(const kv::LaunchOptions& options) {
+// The name a round enters the hall of fame under until the player gives
+// one: the account's full name (the first field of its comment), else its
+// login name.
+std::string AccountName() {
+  const passwd* account = getpwuid(getuid());
+  if (account == nullptr) return {};
+  const std::string comment = account->pw_gecos != nullptr ? account->pw_gecos : "";
+  const std::string fullName = comment.substr(0, comment.find(','));
+  if (!fullName.empty()) return fullName;
+  return account->pw_name != nullptr ? account->pw_name : "";
+}
+
+// The game's files. A replay leaves the player's best score and hall of fame
+// alone: it starts from the recorded best score and writes nothing.
+kv::SessionSetup GameFiles(const kv::LaunchOptions& options, const kv::Settings& settings) {
   kv::SessionSetup files = kv::ProgramFiles();
-  if (options.replay) files.scoreFile.reset();
+  if (options.replay) {
+    files.scoreFile.reset();
+    files.hallOfFameFile.reset();
+  }
+  files.playerName =
+      settings.hallOfFameName.isEmpty() ? AccountName() : settings.hallOfFameName.toStdString();
   return files;
 }
 
@@ -80,6 +104,18 @@ void RingAsSet(kv::SystemBell& bell, kv::SettingsStore& settings) {
 void SayProblem(kv::SettingsStore& settings) {
   if (const std::optional<QString> problem = settings.TakeProblem()) {
     std::fprintf(stderr, "kervandal: %s\n", qUtf8Printable(*problem));
+  }
+}
+
+// The same for the hall of fame, read once at the start: a damaged file is
+// moved aside now, before a round writes a new one, and said once here; the
+// hall of fame's window says what goes wrong later.
+void SayHallOfFameProblems(kv::GameSession& game) {
+  kv::HallOfFameFile* store = game.HallOfFameStore();
+  if (store == nullptr) return;
+  store->Read();
+  for (const std::string& problem : store->TakeProblems()) {
+    std::fprintf(stderr, "kervandal: %s\n", problem.c_str());
   }
 }
 
@@ -125,38 +161,46 @@ std::optional<kv::ReplayPlayer> OpenReplay(const std::string& path) {
 // keeps them above it: a Wayland compositor honours no stay-on-top request,
 // only that relation. They go before it, each leaving its parent.
 struct SecondaryWindowSet {
-  SecondaryWindowSet(kv::GameWindow& gameWindow, kv::SettingsStore& settings,
+  SecondaryWindowSet(kv::GameWindow& gameWindow, kv::GameSession& game, kv::SettingsStore& settings,
                      const kv::KeyLabels& keyLabels)
       : titleScreen(std::make_unique<kv::TitleScreen>(&gameWindow)),
         helpWindow(std::make_unique<kv::HelpWindow>(&gameWindow)),
         aboutWindow(std::make_unique<kv::AboutWindow>(&gameWindow)),
         preferencesWindow(
             std::make_unique<kv::PreferencesWindow>(&gameWindow, settings, keyLabels)) {
+    // Only a game that keeps a hall of fame shows one: a replay keeps none.
+    if (kv::HallOfFameFile* store = game.HallOfFameStore()) {
+      hallOfFameWindow = std::make_unique<kv::HallOfFameWindow>(*store, &gameWindow);
+    }
     // Handed over once all exist; nothing opens them before the event loop
     // turns.
     titleScreen->SetHelpWindow(helpWindow.get());
+    titleScreen->SetHallOfFameWindow(hallOfFameWindow.get());
     helpWindow->SetPreferencesWindow(preferencesWindow.get());
-    gameWindow.SetSecondaryWindows(
-        {titleScreen.get(), helpWindow.get(), aboutWindow.get(), preferencesWindow.get()});
+    gameWindow.SetSecondaryWindows({titleScreen.get(), helpWindow.get(), aboutWindow.get(),
+                                    preferencesWindow.get(), hallOfFameWindow.get()});
   }
 
   std::unique_ptr<kv::TitleScreen> titleScreen;
   std::unique_ptr<kv::HelpWindow> helpWindow;
   std::unique_ptr<kv::AboutWindow> aboutWindow;
   std::unique_ptr<kv::PreferencesWindow> preferencesWindow;
+  std::unique_ptr<kv::HallOfFameWindow> hallOfFameWindow;
 };
 
 // The game from its window's showing to the end of the event loop.
 GameEnd PlayGame(kv::GameWindow& gameWindow, kv::GameSession& game, kv::SettingsStore& settings) {
   // Beside the keyboard; without a gamepad, or where SDL cannot read any, the
-  // game is played with the keys alone.
-  kv::Gamepads gamepads;
+  // game is played with the keys alone. SDL is loaded only once a device
+  // that can be a pad is plugged in.
+  kv::Gamepads gamepads(kv::kInputDevices);
   gameWindow.UseGamepads(gamepads);
   const kv::ProgramEnding ending(gameWindow, game);
   // Shown before the other three are made, which takes longer than making
   // the game window itself: the player sees the game sooner.
   gameWindow.show();
-  const SecondaryWindowSet secondaryWindows(gameWindow, settings, gameWindow.PressedKeyLabels());
+  const SecondaryWindowSet secondaryWindows(gameWindow, game, settings,
+                                            gameWindow.PressedKeyLabels());
   // Without a window manager a shown window is never activated by itself, and
   // its first activation is what opens the title screen.
   gameWindow.activateWindow();
@@ -190,9 +234,12 @@ GameEnd RunGame(const kv::LaunchOptions& options) {
   // after the window has gone.
   kv::SystemBell bell;
   RingAsSet(bell, settings);
-  kv::GameSession game(GameFiles(options));
+  const kv::SessionSetup files = GameFiles(options, settings.Current());
+  kv::GameSession game(files);
   const auto gameWindow = std::make_unique<kv::GameWindow>(game, bell);
+  gameWindow->WatchRoundsWith(kv::WatchingSetup(files));
   if (gameWindow->ExitStatus() != EXIT_SUCCESS) return {gameWindow->ExitStatus(), std::nullopt};
+  SayHallOfFameProblems(game);
   if (options.record) game.Record(std::make_unique<kv::RecordingFile>(*options.record));
   if (replay) gameWindow->Replay(std::move(*replay));
   gameWindow->UseSettings(settings);

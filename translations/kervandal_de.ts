@@ -28,6 +28,114 @@
     </message>
 </context>
 <context>
+    <name>kv::HallOfFameWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>戦車</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>遊んだ回数</source>
+        <translation>Gespielte Runden</translation>
+    </message>
+    <message>
+        <source>クリアしたステージ</source>
+        <translation>Geschaffte Level</translation>
+    </message>
+    <message>
+        <source>遊んだ時間</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>殿堂</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the locale code of the dates</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>最近のスコア</source>
+        <translation>Letzte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>観る</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>消去…</source>
+        <translation>Löschen…</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>記録を再生して確かめています</source>
+        <translation>Die Aufzeichnung wird zur Prüfung abgespielt</translation>
+    </message>
+    <message>
+        <source>記録を再生するとこの結果になります</source>
+        <translation>Die Aufzeichnung ergibt beim Abspielen dieses Ergebnis</translation>
+    </message>
+    <message>
+        <source>記録を再生してもこの結果になりません</source>
+        <translation>Die Aufzeichnung ergibt beim Abspielen nicht dieses Ergebnis</translation>
+    </message>
+    <message>
+        <source>記録を保存</source>
+        <translation>Aufzeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Kervandal の記録 (*.sim)</source>
+        <translation>Kervandal-Aufzeichnungen (*.sim)</translation>
+    </message>
+    <message>
+        <source>殿堂の記録と成績をすべて消去しますか？</source>
+        <translation>Alle Einträge und die ganze Statistik der Bestenliste löschen?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>kv::HelpText</name>
     <message>
         <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
@@ -82,8 +190,8 @@
         <translation>Der Highscore wird gespeichert, sobald du ein Level schaffst. Er bleibt erhalten, auch wenn deine Punkte im nächsten Level sinken oder das Spiel endet.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
-        <translation>Tasten: P oder Pause hält das Spiel an, ein erneuter Druck setzt es fort. Das Spiel hält auch an, wenn du zu einem anderen Programm wechselst oder das Fenster minimierst (das lässt sich in den Einstellungen ändern). Auf dem Gamepad hält Start während eines Spiels an und setzt es fort, sonst wirkt es wie START. Um mitten im Spiel neu anzufangen, drücke Strg+N oder F2. F1 öffnet diese Hilfe, Umschalt+F1 das Fenster »Über Kervandal«, Esc schließt dieses Fenster. M schaltet den Signalton stumm, ein erneuter Druck schaltet ihn wieder ein. Strg+, oder Back auf dem Gamepad öffnet die Einstellungen, in denen du die Tasten zum Steuern des Panzers und alle anderen Tasten wählen kannst. Strg+Q beendet das Spiel.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる：→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。</source>
+        <translation>Tasten: P oder Pause hält das Spiel an, ein erneuter Druck setzt es fort. Das Spiel hält auch an, wenn du zu einem anderen Programm wechselst oder das Fenster minimierst (das lässt sich in den Einstellungen ändern). Auf dem Gamepad hält Start während eines Spiels an und setzt es fort, sonst wirkt es wie START. Um mitten im Spiel neu anzufangen, drücke Strg+N oder F2. F1 öffnet diese Hilfe, Umschalt+F1 das Fenster »Über Kervandal«, Esc schließt dieses Fenster. M schaltet den Signalton stumm, ein erneuter Druck schaltet ihn wieder ein. Strg+, oder Back auf dem Gamepad öffnet die Einstellungen, in denen du die Tasten zum Steuern des Panzers und alle anderen Tasten wählen kannst. Strg+H oder ein Druck auf den rechten Stick des Gamepads öffnet die Bestenliste (die zehn besten Runden); eine dort gewählte Runde läuft im Spielfenster ab: schneller, solange → oder F gedrückt ist, und Esc oder B oder Start auf dem Gamepad kehrt zurück. Strg+Q beendet das Spiel.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +257,14 @@
     <message>
         <source>全画面表示</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Im Vollbild spielen</translation>
+    </message>
+    <message>
+        <source>ウィンドウの倍率</source>
+        <translation>Fenstergröße</translation>
     </message>
     <message>
         <source>ベルのオン・オフ</source>

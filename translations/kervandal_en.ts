@@ -28,6 +28,114 @@
     </message>
 </context>
 <context>
+    <name>kv::HallOfFameWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>戦車</source>
+        <translation>Tanks</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>遊んだ回数</source>
+        <translation>Rounds played</translation>
+    </message>
+    <message>
+        <source>クリアしたステージ</source>
+        <translation>Stages cleared</translation>
+    </message>
+    <message>
+        <source>遊んだ時間</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>殿堂</source>
+        <translation>Hall of fame</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the locale code of the dates</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>最近のスコア</source>
+        <translation>Recent scores</translation>
+    </message>
+    <message>
+        <source>観る</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>消去…</source>
+        <translation>Clear…</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>記録を再生して確かめています</source>
+        <translation>Replaying the recording to check it</translation>
+    </message>
+    <message>
+        <source>記録を再生するとこの結果になります</source>
+        <translation>Replaying the recording gives this result</translation>
+    </message>
+    <message>
+        <source>記録を再生してもこの結果になりません</source>
+        <translation>Replaying the recording does not give this result</translation>
+    </message>
+    <message>
+        <source>記録を保存</source>
+        <translation>Save the recording</translation>
+    </message>
+    <message>
+        <source>Kervandal の記録 (*.sim)</source>
+        <translation>Kervandal recordings (*.sim)</translation>
+    </message>
+    <message>
+        <source>殿堂の記録と成績をすべて消去しますか？</source>
+        <translation>Clear every entry and all the statistics from the hall of fame?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>kv::HelpText</name>
     <message>
         <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
@@ -82,8 +190,8 @@
         <translation>The high score is recorded when you clear a stage, so it stays on record even if your score drops in the next stage or the game ends.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
-        <translation>Keys: P or Pause pauses the game, and pressed again resumes it. The game also pauses when you switch to another program or minimise it (Preferences can change that). On a pad, Start pauses and resumes during a game, and is START otherwise. To start over during a game, press Ctrl+N or F2. F1 opens this help, Shift+F1 the About window, Esc closes this window. M silences the bell, and pressed again brings it back. Ctrl+, or Back on a pad opens Preferences, where you can choose the keys that drive the tank and every other key. Ctrl+Q quits.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる：→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。</source>
+        <translation>Keys: P or Pause pauses the game, and pressed again resumes it. The game also pauses when you switch to another program or minimise it (Preferences can change that). On a pad, Start pauses and resumes during a game, and is START otherwise. To start over during a game, press Ctrl+N or F2. F1 opens this help, Shift+F1 the About window, Esc closes this window. M silences the bell, and pressed again brings it back. Ctrl+, or Back on a pad opens Preferences, where you can choose the keys that drive the tank and every other key. Ctrl+H, or a click of the right stick on a pad, opens the hall of fame (the ten best rounds); a round chosen there plays in the game window: faster while → or F is held, and Esc, or B or Start on a pad, goes back. Ctrl+Q quits.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +257,14 @@
     <message>
         <source>全画面表示</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Play full screen</translation>
+    </message>
+    <message>
+        <source>ウィンドウの倍率</source>
+        <translation>Window scale</translation>
     </message>
     <message>
         <source>ベルのオン・オフ</source>

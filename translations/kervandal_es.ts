@@ -28,6 +28,114 @@
     </message>
 </context>
 <context>
+    <name>kv::HallOfFameWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>戦車</source>
+        <translation>Tanques</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>遊んだ回数</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>クリアしたステージ</source>
+        <translation>Fases superadas</translation>
+    </message>
+    <message>
+        <source>遊んだ時間</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>殿堂</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the locale code of the dates</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>最近のスコア</source>
+        <translation>Puntuaciones recientes</translation>
+    </message>
+    <message>
+        <source>観る</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>消去…</source>
+        <translation>Borrar…</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>記録を再生して確かめています</source>
+        <translation>Comprobando al reproducir la grabación</translation>
+    </message>
+    <message>
+        <source>記録を再生するとこの結果になります</source>
+        <translation>La grabación reproducida da este resultado</translation>
+    </message>
+    <message>
+        <source>記録を再生してもこの結果になりません</source>
+        <translation>La grabación reproducida no da este resultado</translation>
+    </message>
+    <message>
+        <source>記録を保存</source>
+        <translation>Guardar la grabación</translation>
+    </message>
+    <message>
+        <source>Kervandal の記録 (*.sim)</source>
+        <translation>Grabaciones de Kervandal (*.sim)</translation>
+    </message>
+    <message>
+        <source>殿堂の記録と成績をすべて消去しますか？</source>
+        <translation>¿Borrar todas las entradas y todas las estadísticas de las mejores puntuaciones?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>kv::HelpText</name>
     <message>
         <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
@@ -82,8 +190,8 @@
         <translation>La puntuación máxima se guarda al superar una fase, así que se conserva aunque tu puntuación baje en la fase siguiente o se acabe la partida.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
-        <translation>Teclas: P o Pausa pone el juego en pausa y, al pulsarla otra vez, lo reanuda. El juego también se pausa si cambias a otro programa o lo minimizas (puedes cambiarlo en las preferencias). En un mando, Start pausa y reanuda durante una partida, y fuera de ella hace de START. Para empezar de nuevo en mitad de una partida, pulsa Ctrl+N o F2. F1 abre esta ayuda; Mayús+F1, la ventana «Acerca de»; Esc cierra esta ventana. M silencia el pitido y, al pulsarla otra vez, vuelve a activarlo. Ctrl+, o Back en el mando abre las preferencias, donde puedes elegir las teclas que mueven el tanque y todas las demás. Ctrl+Q sale del juego.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる：→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。</source>
+        <translation>Teclas: P o Pausa pone el juego en pausa y, al pulsarla otra vez, lo reanuda. El juego también se pausa si cambias a otro programa o lo minimizas (puedes cambiarlo en las preferencias). En un mando, Start pausa y reanuda durante una partida, y fuera de ella hace de START. Para empezar de nuevo en mitad de una partida, pulsa Ctrl+N o F2. F1 abre esta ayuda; Mayús+F1, la ventana «Acerca de»; Esc cierra esta ventana. M silencia el pitido y, al pulsarla otra vez, vuelve a activarlo. Ctrl+, o Back en el mando abre las preferencias, donde puedes elegir las teclas que mueven el tanque y todas las demás. Ctrl+H o un clic del stick derecho del mando abre las mejores puntuaciones (las diez mejores partidas); una partida elegida allí se reproduce en la ventana del juego: más rápido mientras mantienes pulsada → o F, y Esc, o B o Start en el mando, vuelve al juego. Ctrl+Q sale del juego.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +257,14 @@
     <message>
         <source>全画面表示</source>
         <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Jugar a pantalla completa</translation>
+    </message>
+    <message>
+        <source>ウィンドウの倍率</source>
+        <translation>Escala de ventana</translation>
     </message>
     <message>
         <source>ベルのオン・オフ</source>

@@ -28,6 +28,114 @@
     </message>
 </context>
 <context>
+    <name>kv::HallOfFameWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>戦車</source>
+        <translation>Chars</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>遊んだ回数</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>クリアしたステージ</source>
+        <translation>Niveaux réussis</translation>
+    </message>
+    <message>
+        <source>遊んだ時間</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>殿堂</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the locale code of the dates</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>最近のスコア</source>
+        <translation>Scores récents</translation>
+    </message>
+    <message>
+        <source>観る</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>消去…</source>
+        <translation>Effacer…</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>記録を再生して確かめています</source>
+        <translation>Vérification en rejouant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>記録を再生するとこの結果になります</source>
+        <translation>L’enregistrement rejoué donne ce résultat</translation>
+    </message>
+    <message>
+        <source>記録を再生してもこの結果になりません</source>
+        <translation>L’enregistrement rejoué ne donne pas ce résultat</translation>
+    </message>
+    <message>
+        <source>記録を保存</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Kervandal の記録 (*.sim)</source>
+        <translation>Enregistrements Kervandal (*.sim)</translation>
+    </message>
+    <message>
+        <source>殿堂の記録と成績をすべて消去しますか？</source>
+        <translation>Effacer toutes les entrées et toutes les statistiques des meilleurs scores&#xa0;?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>kv::HelpText</name>
     <message>
         <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
@@ -82,8 +190,8 @@
         <translation>Le meilleur score est enregistré quand vous terminez un niveau&#xa0;: il reste acquis même si votre score baisse au niveau suivant ou si la partie se termine.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
-        <translation>Touches&#xa0;: P ou Pause met le jeu en pause, une nouvelle pression le relance. Le jeu se met aussi en pause quand vous passez à un autre programme ou réduisez sa fenêtre (les préférences permettent de changer cela). Sur une manette, Start met en pause et relance pendant une partie, et sert de START sinon. Pour recommencer en cours de partie, appuyez sur Ctrl+N ou F2. F1 ouvre cette aide, Maj+F1 la fenêtre «&#xa0;À propos&#xa0;», Échap ferme cette fenêtre. M coupe le bip, une nouvelle pression le rétablit. Ctrl+, ou Back sur la manette ouvre les préférences, où vous pouvez choisir les touches qui dirigent le char et toutes les autres. Ctrl+Q quitte le jeu.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる：→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。</source>
+        <translation>Touches&#xa0;: P ou Pause met le jeu en pause, une nouvelle pression le relance. Le jeu se met aussi en pause quand vous passez à un autre programme ou réduisez sa fenêtre (les préférences permettent de changer cela). Sur une manette, Start met en pause et relance pendant une partie, et sert de START sinon. Pour recommencer en cours de partie, appuyez sur Ctrl+N ou F2. F1 ouvre cette aide, Maj+F1 la fenêtre «&#xa0;À propos&#xa0;», Échap ferme cette fenêtre. M coupe le bip, une nouvelle pression le rétablit. Ctrl+, ou Back sur la manette ouvre les préférences, où vous pouvez choisir les touches qui dirigent le char et toutes les autres. Ctrl+H ou un clic du stick droit de la manette ouvre les meilleurs scores (les dix meilleures parties)&#xa0;; une partie choisie là se rejoue dans la fenêtre du jeu&#xa0;: plus vite tant que → ou F reste enfoncée, et Échap, ou B ou Start sur la manette, ramène au jeu. Ctrl+Q quitte le jeu.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +257,14 @@
     <message>
         <source>全画面表示</source>
         <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Jouer en plein écran</translation>
+    </message>
+    <message>
+        <source>ウィンドウの倍率</source>
+        <translation>Agrandissement</translation>
     </message>
     <message>
         <source>ベルのオン・オフ</source>

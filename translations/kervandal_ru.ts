@@ -28,6 +28,114 @@
     </message>
 </context>
 <context>
+    <name>kv::HallOfFameWindow</name>
+    <message>
+        <source>順位</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Ур.</translation>
+    </message>
+    <message>
+        <source>戦車</source>
+        <translation>Танки</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>遊んだ回数</source>
+        <translation>Сыграно раундов</translation>
+    </message>
+    <message>
+        <source>クリアしたステージ</source>
+        <translation>Пройдено уровней</translation>
+    </message>
+    <message>
+        <source>遊んだ時間</source>
+        <translation>Время в игре</translation>
+    </message>
+    <message>
+        <source>殿堂</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>the locale code of the dates</comment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>最近のスコア</source>
+        <translation>Последние результаты</translation>
+    </message>
+    <message>
+        <source>観る</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>В файл…</translation>
+    </message>
+    <message>
+        <source>消去…</source>
+        <translation>Сброс…</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Сменить имя</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>記録を再生して確かめています</source>
+        <translation>Проверка: запись воспроизводится</translation>
+    </message>
+    <message>
+        <source>記録を再生するとこの結果になります</source>
+        <translation>Запись при воспроизведении даёт этот результат</translation>
+    </message>
+    <message>
+        <source>記録を再生してもこの結果になりません</source>
+        <translation>Запись при воспроизведении не даёт этот результат</translation>
+    </message>
+    <message>
+        <source>記録を保存</source>
+        <translation>Сохранить запись</translation>
+    </message>
+    <message>
+        <source>Kervandal の記録 (*.sim)</source>
+        <translation>Записи Kervandal (*.sim)</translation>
+    </message>
+    <message>
+        <source>殿堂の記録と成績をすべて消去しますか？</source>
+        <translation>Удалить все рекорды и всю статистику?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>kv::HelpText</name>
     <message>
         <source>戦場において橋は補給路の要であり、同時に格好の攻撃目標でもある。このゲームでは、その橋を戦車で何度でも渡り切るのだ。</source>
@@ -82,8 +190,8 @@
         <translation>Рекорд записывается, когда вы проходите уровень, и сохраняется, даже если на следующем уровне счёт упадёт или игра закончится.</translation>
     </message>
     <message>
-        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+Q で終了。</source>
-        <translation>Клавиши: P или Pause ставят игру на паузу, повторное нажатие её продолжает. Игра встаёт на паузу и тогда, когда вы переключаетесь на другую программу или сворачиваете окно (это можно изменить в настройках). На геймпаде Start во время игры ставит её на паузу и продолжает, а в остальное время работает как START. Чтобы начать заново посреди игры, нажмите Ctrl+N или F2. F1 открывает эту справку, Shift+F1&#xa0;— окно «Об игре», Esc закрывает это окно. M выключает звуковой сигнал, повторное нажатие включает его снова. Ctrl+, или Back на геймпаде открывают настройки, где можно выбрать клавиши управления танком и все остальные клавиши. Ctrl+Q&#xa0;— выход из игры.</translation>
+        <source>キー操作：P キーか Pause キーで一時停止、もう一度押すと再開。ほかのプログラムに移ったり最小化したりしても一時停止する（設定で変えられる）。パッドの Start はゲーム中なら一時停止と再開、そうでなければ START。ゲームの途中で新しく始めるには Ctrl+N か F2。F1 でこのヘルプ、Shift+F1 でバージョン情報、Esc でこの画面を閉じる。M キーでベルの音を消し、もう一度押すと戻る。Ctrl+, かパッドの Back で設定：戦車を動かすキーもほかのキーも選べる。Ctrl+H かパッドの右スティックの押し込みで殿堂（最高の十ラウンド）。選んだラウンドはゲーム画面で観られる：→ キーか F キーを押している間は速く、Esc かパッドの B か Start で戻る。Ctrl+Q で終了。</source>
+        <translation>Клавиши: P или Pause ставят игру на паузу, повторное нажатие её продолжает. Игра встаёт на паузу и тогда, когда вы переключаетесь на другую программу или сворачиваете окно (это можно изменить в настройках). На геймпаде Start во время игры ставит её на паузу и продолжает, а в остальное время работает как START. Чтобы начать заново посреди игры, нажмите Ctrl+N или F2. F1 открывает эту справку, Shift+F1&#xa0;— окно «Об игре», Esc закрывает это окно. M выключает звуковой сигнал, повторное нажатие включает его снова. Ctrl+, или Back на геймпаде открывают настройки, где можно выбрать клавиши управления танком и все остальные клавиши. Ctrl+H или нажатие правого стика геймпада открывают таблицу рекордов (десять лучших раундов); выбранный там раунд показывается в окне игры: быстрее, пока нажата → или F, а Esc, или B или Start на геймпаде, возвращают к игре. Ctrl+Q&#xa0;— выход из игры.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +257,14 @@
     <message>
         <source>全画面表示</source>
         <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>全画面で遊ぶ</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>ウィンドウの倍率</source>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>ベルのオン・オフ</source>

@@ -144,7 +144,7 @@ class KernelPad {
     events[0].value = value;
     events[1].type = EV_SYN;
     events[1].code = SYN_REPORT;
-    static_cast<void>(write(device_, events, sizeof(events)));
+    EXPECT_EQ(write(device_, events, sizeof(events)), static_cast<ssize_t>(sizeof(events)));
   }
 
   int device_;

@@ -346,6 +346,15 @@ TEST_F(PreferencesWindowTest, EveryOtherSettingReachesTheStoreAtOnce) {
   EXPECT_EQ(prefs.Current().language, QStringLiteral("ru"));
   languages->setCurrentIndex(0);
   EXPECT_TRUE(prefs.Current().language.isEmpty());
+
+  EXPECT_FALSE(prefs.Find<QCheckBox>("FullScreenCheck")->isChecked());
+  prefs.ClickBox("FullScreenCheck");
+  EXPECT_EQ(prefs.Current().screenMode, kv::ScreenMode::FullScreen);
+  auto* scales = prefs.Find<QComboBox>("ScaleList");
+  EXPECT_EQ(scales->currentText(), QString::fromUtf8("1×"));
+  scales->setFocus();
+  prefs.Type(Qt::Key_Down);
+  EXPECT_EQ(prefs.Current().windowScale, 2);
 }
 
 // A pad moves through what it can use, passing over the key cells, changes

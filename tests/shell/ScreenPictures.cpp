@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/shell/ScreenPictures.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTest>
+
+#include "tests/sim/SimProcess.h"
 
 namespace kv::test {
 
@@ -99,6 +102,29 @@ QImage Stretched(const QString& file, QSize size) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(shown.rect(), picture);
   return shown;
+}
+
+QImage Blocks(const QImage& picture, int scale) {
+  QImage blocks(picture.size() * scale, QImage::Format_RGB32);
+  for (int y = 0; y < blocks.height(); ++y) {
+    for (int x = 0; x < blocks.width(); ++x)
+      blocks.setPixel(x, y, picture.pixel(x / scale, y / scale));
+  }
+  return blocks;
+}
+
+QImage IdleFrame(const GameCopy& game, const QString& recording) {
+  const qsizetype start = recording.indexOf(QStringLiteral("\nstart\n"));
+  if (start <= 0) return {};
+  const QString framePath = game.Path(QStringLiteral("idle.bmp"));
+  const QString scriptPath = game.Path(QStringLiteral("idle.sim"));
+  QFile script(scriptPath);
+  if (!script.open(QIODevice::WriteOnly)) return {};
+  script.write((recording.left(start + 1) + QStringLiteral("frame ") + framePath + '\n').toUtf8());
+  script.close();
+  if (kv::sim::test::RunSimProgram({scriptPath.toStdString()}, KV_BINARY_DIR).status != 0)
+    return {};
+  return QImage(framePath);
 }
 
 }  // namespace kv::test

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/shell/DisplayServer.h"
+#include "tests/shell/GameCopy.h"
 
 namespace kv::test {
 
@@ -55,5 +56,14 @@ std::string ShownAs(const QImage& screen, QPoint origin, const QImage& expected,
 // A picture file of the game's as a dialog window shows it: stretched to
 // size with no smoothing, its hard pixel edges kept.
 QImage Stretched(const QString& file, QSize size);
+
+// picture with each pixel a scale x scale block, as a window at that whole
+// scale shows it.
+QImage Blocks(const QImage& picture, int scale);
+
+// The runner's frame of a recording as it stood when START came: the play
+// area before anything moves, 480 x 432. Null when the recording holds no
+// START or the runner fails.
+QImage IdleFrame(const GameCopy& game, const QString& recording);
 
 }  // namespace kv::test

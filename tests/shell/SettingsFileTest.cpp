@@ -64,7 +64,9 @@ std::string Described(const Settings& settings) {
   std::ostringstream out;
   out << "language '" << settings.language.toStdString() << "', bell "
       << (settings.bell == BellSound::On ? "on" : "off") << " at " << settings.bellVolume
-      << ", focus loss " << (settings.focusLoss == FocusLoss::PausesRound ? "pauses" : "runs on");
+      << ", focus loss " << (settings.focusLoss == FocusLoss::PausesRound ? "pauses" : "runs on")
+      << (settings.screenMode == kv::ScreenMode::FullScreen ? ", full screen" : ", windowed")
+      << " at " << settings.windowScale << "x";
   for (const Direction direction : kv::kDirections) {
     out << ", direction " << static_cast<int>(direction) << ":";
     for (int slot = 0; slot < kv::kKeysPerDirection; ++slot) {
@@ -353,6 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"VolumeList", "[Sound]\nVolume=80, 90\n", "[Sound] Volume"},
         UnusableCase{"BellMaybe", "[Sound]\nBell=maybe\n", "[Sound] Bell"},
         UnusableCase{"FocusLossNumber", "[Play]\nPauseOnFocusLoss=2\n", "[Play] PauseOnFocusLoss"},
+        UnusableCase{"FullScreenMaybe", "[Display]\nFullScreen=maybe\n", "[Display] FullScreen"},
+        UnusableCase{"WindowScaleZero", "[Display]\nWindowScale=0\n", "[Display] WindowScale"},
+        UnusableCase{"WindowScaleFour", "[Display]\nWindowScale=4\n", "[Display] WindowScale"},
         UnusableCase{"LanguagePath", "[General]\nLanguage=../../etc\n", "[General] Language"},
         UnusableCase{"UnknownKeyName", "Left=38:NoSuchKey\n", "[Keys] Left"},
         UnusableCase{"ThreeKeysForTwoSlots", "Left=38:A, 39:B, 40:C\n", "[Keys] Left"},
@@ -391,7 +396,11 @@ Settings EveryFieldChanged() {
   settings.bell = BellSound::Off;
   settings.bellVolume = 0;
   settings.focusLoss = FocusLoss::RoundRunsOn;
+  settings.screenMode = kv::ScreenMode::FullScreen;
+  settings.windowScale = 3;
   settings.language = QStringLiteral("pt_BR");
+  // A comma would make a list of it, and quotes end a quoted value.
+  settings.hallOfFameName = QStringLiteral("Ōno, Ryō \"R\" = 1");
   KeyBindings& keys = settings.keys;
   keys.SetKey(Direction::Left, 0, PhysicalKey{38, Qt::Key_A});
   keys.SetKey(Direction::Left, 1, PhysicalKey{0, Qt::Key_Left});
@@ -436,6 +445,7 @@ TEST(SettingsFileTest, TheFileReadsAsThePlayerSetIt) {
   ASSERT_EQ(WriteThroughStore(ToQString(path), settings).toStdString(), "");
   EXPECT_EQ(kv::test::ReadWhole(path),
             "[General]\nLanguage=de\n\n"
+            "[Display]\nFullScreen=false\nWindowScale=1\n\n"
             "[Keys]\nLeft=38:A\nPause=P\n\n"
             "[Play]\nPauseOnFocusLoss=true\n\n"
             "[Sound]\nBell=true\nVolume=80\n");

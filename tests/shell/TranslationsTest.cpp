@@ -23,7 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include "session/HallOfFameFile.h"
 #include "shell/AboutWindow.h"
+#include "shell/HallOfFameWindow.h"
 #include "shell/HelpText.h"
 #include "shell/HelpWindow.h"
 #include "shell/KeyBindings.h"
@@ -149,7 +151,7 @@ bool HasJapanese(const QString& text) {
   return text.contains(kJapanese);
 }
 
-// The five windows, made while the translation for language is in.
+// The six windows, made while the translation for language is in.
 class Windows {
  public:
   explicit Windows(Language language) : translations_(language) {
@@ -159,10 +161,12 @@ class Windows {
     help_ = std::make_unique<kv::HelpWindow>();
     about_ = std::make_unique<kv::AboutWindow>();
     preferences_ = std::make_unique<kv::PreferencesWindow>(nullptr, settings_, keyLabels_);
+    hallOfFame_ = std::make_unique<kv::HallOfFameWindow>(hallOfFameFile_, nullptr);
   }
 
   std::vector<QWidget*> All() const {
-    return {game_.get(), title_.get(), help_.get(), about_.get(), preferences_.get()};
+    return {game_.get(),  title_.get(),       help_.get(),
+            about_.get(), preferences_.get(), hallOfFame_.get()};
   }
   const QWidget& Game() const { return *game_; }
   const QWidget& About() const { return *about_; }
@@ -179,6 +183,9 @@ class Windows {
   kv::SettingsStore settings_{QString()};
   kv::KeyLabels keyLabels_;
   std::unique_ptr<kv::PreferencesWindow> preferences_;
+  // An empty hall of fame: no file is read or written.
+  kv::HallOfFameFile hallOfFameFile_{folder_.File("halloffame")};
+  std::unique_ptr<kv::HallOfFameWindow> hallOfFame_;
 };
 
 // Every text of window a player can read, named by where it stands.
@@ -200,7 +207,7 @@ std::vector<std::pair<QString, QString>> TextsOf(QWidget& window) {
   return texts;
 }
 
-// Every text of the five windows made in language.
+// Every text of the six windows made in language.
 std::vector<std::pair<QString, QString>> AllTexts(Language language) {
   const Windows windows(language);
   std::vector<std::pair<QString, QString>> texts;
@@ -234,8 +241,10 @@ TEST_P(TranslationTest, EveryJapaneseTextHasItsTranslation) {
   // Slogans, hints, the help text and its Preferences label with its hint,
   // the About caption and its licence line; Preferences' bar title and
   // command, its thirteen rows, its options and their names, and the note
-  // under the list of languages.
-  EXPECT_EQ(translated, 33);
+  // under the list of languages, the full screen's box and the scale's name;
+  // the hall of fame's caption and title, its seven headings, three
+  // statistics, the chart's title and five commands.
+  EXPECT_EQ(translated, 53);
 }
 
 TEST_P(TranslationTest, TheAboutCaptionShowsWhichTranslationIsIn) {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <optional>
@@ -16,7 +15,6 @@
 #include "tests/shell/GameCopy.h"
 #include "tests/shell/ScreenPictures.h"
 #include "tests/shell/desktops/HeadlessDesktop.h"
-#include "tests/sim/SimProcess.h"
 
 // Places in failures as numbers, not as bytes.
 inline void PrintTo(QPoint point, std::ostream* out) {
@@ -64,22 +62,6 @@ class DesktopPicturesTest : public ::testing::TestWithParam<kv::test::DesktopCas
   kv::test::GameCopy game_{kv::test::ScoreFile::Writable};
 };
 
-// The runner's frame of the recording as it stood when START came: the play
-// area before anything moves.
-QImage IdleFrame(const kv::test::GameCopy& game, const QString& recording) {
-  const qsizetype start = recording.indexOf(QStringLiteral("\nstart\n"));
-  if (start <= 0) return {};
-  const QString framePath = game.Path(QStringLiteral("idle.bmp"));
-  const QString scriptPath = game.Path(QStringLiteral("idle.sim"));
-  QFile script(scriptPath);
-  if (!script.open(QIODevice::WriteOnly)) return {};
-  script.write((recording.left(start + 1) + QStringLiteral("frame ") + framePath + '\n').toUtf8());
-  script.close();
-  if (kv::sim::test::RunSimProgram({scriptPath.toStdString()}, KV_BINARY_DIR).status != 0)
-    return {};
-  return QImage(framePath);
-}
-
 TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
   const QString recordingPath = game_.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(
@@ -119,7 +101,7 @@ TEST_P(DesktopPicturesTest, TitleScreenAndIdlePlayAreaAreExact) {
 
   // The play area below the stage's number, found where it is exact; then
   // all of it there.
-  const QImage frame = IdleFrame(game_, kv::test::ReadText(recordingPath));
+  const QImage frame = kv::test::IdleFrame(game_, kv::test::ReadText(recordingPath));
   ASSERT_EQ(frame.size(), kv::test::kPlayArea.size());
   const int below = kv::test::kStageIndicator.bottom() + 1;
   const std::optional<QPoint> lower = kv::test::FindPicture(

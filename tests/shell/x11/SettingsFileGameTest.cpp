@@ -4,6 +4,8 @@
 // folder. It reads neither, says so naming the file, shows its title screen
 // with the defaults, ends normally on close and leaves what stood there as
 // it was. What each place reads as is SettingsFileTest's table, offscreen.
+// The same for the hall of fame beside the best score, and a damaged one,
+// which is moved aside instead of being read or overwritten.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -65,6 +68,52 @@ INSTANTIATE_TEST_SUITE_P(Places, SettingsFileGameTest,
                          ::testing::Values(SettingsPlace{"NamedPipe", SpecialKind::NamedPipe},
                                            SettingsPlace{"Folder", SpecialKind::Folder}),
                          [](const ::testing::TestParamInfo<SettingsPlace>& named) {
+                           return std::string(named.param.name);
+                         });
+
+struct HallOfFamePlace {
+  const char* name;
+  std::optional<SpecialKind> kind;  // none: a file of damaged text
+  friend void PrintTo(const HallOfFamePlace& place, std::ostream* out) { *out << place.name; }
+};
+
+class HallOfFameFileGameTest : public ::testing::TestWithParam<HallOfFamePlace> {};
+
+TEST_P(HallOfFameFileGameTest, GameStartsSaysSoOnceAndEndsNormally) {
+  kv::test::XServer server;
+  ASSERT_TRUE(server.Started());
+  kv::test::GameCopy game(kv::test::ScoreFile::Writable);
+  const std::string file = game.Path(QStringLiteral("kervandal.halloffame")).toStdString();
+  if (GetParam().kind) {
+    ASSERT_TRUE(kv::test::MakeSpecial(*GetParam().kind, file));
+  } else {
+    std::ofstream(file) << "kervandal hall of fame 1\nentry cut off here";
+  }
+  const mode_t type = kv::test::TypeAt(file);
+  ASSERT_TRUE(game.Start({}, server.GameEnvironment()));
+  const std::optional<ShownWindow> gameWindow = server.LeaveTitleScreen();
+  ASSERT_TRUE(gameWindow.has_value()) << "no title screen, or GAME did not close it";
+  EXPECT_TRUE(server.Close(*gameWindow));
+  ASSERT_TRUE(game.AwaitExit());
+  EXPECT_EQ(game.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.Process().exitCode(), 0);
+
+  const QString said = QString::fromUtf8(game.Process().readAllStandardError());
+  // Once, naming the file as it was; a damaged one also where it went.
+  EXPECT_EQ(said.count(QString::fromStdString('"' + file + '"')), 1) << said.toStdString();
+  if (GetParam().kind) {
+    EXPECT_EQ(kv::test::TypeAt(file), type);
+  } else {
+    // Moved aside whole, where the player can still look at it.
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged")) << said.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HallOfFameFileGameTest,
+                         ::testing::Values(HallOfFamePlace{"NamedPipe", SpecialKind::NamedPipe},
+                                           HallOfFamePlace{"Folder", SpecialKind::Folder},
+                                           HallOfFamePlace{"Damaged", std::nullopt}),
+                         [](const ::testing::TestParamInfo<HallOfFamePlace>& named) {
                            return std::string(named.param.name);
                          });
 
