@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <QFile>
+#include <QImage>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "tests/TempFolder.h"
 #include "tests/shell/EndingSteps.h"
 #include "tests/shell/RecordingCheck.h"
+#include "tests/shell/ScreenPictures.h"
+#include "tests/sim/SimProcess.h"
 
 namespace kv::test {
 namespace {
@@ -92,6 +96,56 @@ void RoundKeptThroughTheEnding(DisplayServer& server, GameEnding ending) {
   const std::string recording = folder.File("round.sim");
   WriteWhole(recording, entries[0].recording);
   ExpectRecordingChecksOut(QString::fromStdString(recording));
+}
+
+void WatchedRoundEndsOnTheRunnersLastFrame(DisplayServer& server) {
+  GameCopy game(ScoreFile::Writable);
+  Settings settings;
+  settings.hallOfFameName = kPlayerName;
+  // The table is found by its caption, in the game's own language.
+  settings.language = QStringLiteral("ja");
+  ASSERT_EQ(game.KeepSettings(settings), QString());
+  ASSERT_TRUE(StartRecordingFromALowBest(game, server))
+      << "the game did not start or GAME did not close the title screen";
+  ASSERT_TRUE(ClearAStageWithANewBest(server, game).has_value()) << "no stage cleared";
+  const QString table = HallOfFameOf(game);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !EntriesOf(table).empty(); }, kGameWaitLimitMs))
+      << "the round did not reach " << table.toStdString();
+  End(game, server, GameEnding::CloseBox);
+  const std::vector<HallOfFameEntry> entries = EntriesOf(table);
+  ASSERT_EQ(entries.size(), 1u);
+
+  // The runner's last frame of the entry's recording.
+  const QString script = game.Path(QStringLiteral("watched.sim"));
+  const QString framePath = game.Path(QStringLiteral("watched.bmp"));
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(entries[0].recording) + "frame " + framePath.toUtf8() +
+             '\n');
+  file.close();
+  ASSERT_EQ(kv::sim::test::RunSimProgram({script.toStdString()}, KV_BINARY_DIR).status, 0);
+  const QImage frame(framePath);
+  ASSERT_EQ(frame.size(), kPlayArea.size());
+
+  ASSERT_TRUE(game.Start({}, server.GameEnvironment()));
+  const std::optional<ShownWindow> window = server.LeaveTitleScreen();
+  ASSERT_TRUE(window.has_value()) << "no second start";
+  ASSERT_TRUE(server.Type({QStringLiteral("ctrl+h")}));
+  const QString caption = QStringLiteral("殿堂");
+  ASSERT_EQ(server.AwaitWindows(caption, 1).size(), 1u) << "Ctrl+H opened no table";
+  // Return watches the chosen entry once its check has passed, and the table
+  // closes for it.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return server.Type({QStringLiteral("Return")}) && server.Windows(caption).empty(); },
+      kGameWaitLimitMs))
+      << "the round was not watched";
+  QImage screen;
+  const QRect playArea = kPlayAreaShown.translated(window->area.topLeft());
+  EXPECT_EQ(AwaitPicture(server, playArea, frame, &screen, kStageIndicator), "")
+      << ShownAs(screen, playArea.topLeft(), frame, kGrass, "grass");
+  ASSERT_TRUE(server.Type({QStringLiteral("Escape")}));
+  End(game, server, GameEnding::CloseBox);
+  EXPECT_EQ(game.Process().exitCode(), 0);
 }
 
 }  // namespace kv::test

@@ -28,4 +28,10 @@ QString HallOfFameOf(const GameCopy& game);
 
 void RoundKeptThroughTheEnding(DisplayServer& server, GameEnding ending);
 
+// A round played until it clears a stage, then closed; at the next start the
+// player opens the table with Ctrl+H and watches the round with Return: the
+// play area ends on the runner's last frame of the entry's recording, pixel
+// for pixel, and Escape brings back the game's own.
+void WatchedRoundEndsOnTheRunnersLastFrame(DisplayServer& server);
+
 }  // namespace kv::test

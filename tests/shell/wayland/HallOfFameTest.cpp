@@ -23,6 +23,12 @@ TEST_P(HallOfFameUnderSwayTest, TheRoundAndItsNameAreKeptAndItsRecordingChecksOu
   kv::test::RoundKeptThroughTheEnding(sway_, GetParam());
 }
 
+TEST(HallOfFameWatchedUnderSwayTest, EndsOnTheRunnersLastFrame) {
+  kv::test::Sway sway(kv::test::Platform::Wayland);
+  ASSERT_TRUE(sway.Started()) << "sway did not start";
+  kv::test::WatchedRoundEndsOnTheRunnersLastFrame(sway);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, HallOfFameUnderSwayTest,
                          ::testing::Values(GameEnding::CloseBox, GameEnding::Sigterm,
                                            GameEnding::Sigkill),

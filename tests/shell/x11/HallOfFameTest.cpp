@@ -20,6 +20,12 @@ TEST_P(HallOfFameUnderXTest, TheRoundAndItsNameAreKeptAndItsRecordingChecksOut) 
   kv::test::RoundKeptThroughTheEnding(server, GetParam());
 }
 
+TEST(HallOfFameWatchedUnderXTest, EndsOnTheRunnersLastFrame) {
+  kv::test::XServer server(kv::test::WindowManager::Openbox);
+  ASSERT_TRUE(server.Started());
+  kv::test::WatchedRoundEndsOnTheRunnersLastFrame(server);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, HallOfFameUnderXTest,
                          ::testing::Values(GameEnding::CloseBox, GameEnding::Sigterm,
                                            GameEnding::Sigkill),
