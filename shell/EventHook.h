@@ -5,6 +5,7 @@
 // control.
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <functional>
 #include <utility>
@@ -16,14 +17,21 @@ namespace kv {
 class EventHook : public QObject {
  public:
   EventHook(QObject& watched, std::function<bool(QEvent&)> handler)
-      : QObject(&watched), handler_(std::move(handler)) {
+      : QObject(&watched), watchedType_(watched.metaObject()), handler_(std::move(handler)) {
     watched.installEventFilter(this);
   }
 
  protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override { return handler_(*event); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A control being destroyed is no longer of its own type, and the
+    // handler may not touch it as one: QWidget's destructor still hands a
+    // focused control its focus-out, after the control's own part is gone.
+    if (watched->metaObject() != watchedType_) return false;
+    return handler_(*event);
+  }
 
  private:
+  const QMetaObject* watchedType_;
   std::function<bool(QEvent&)> handler_;
 };
 
