@@ -31,11 +31,15 @@ TEST(PauseUnderXTest, RoundRunsOnBehindAnotherProgramWhenThePlayerSaysSo) {
   const QString path = game.Path(QStringLiteral("session.sim"));
   ASSERT_TRUE(game.Start({QStringLiteral("--record"), path}, server.GameEnvironment()));
   ASSERT_TRUE(kv::test::AwaitGameWindows(server, 2)) << "no title screen";
-  EXPECT_TRUE(server.Type({QStringLiteral("Return"), QStringLiteral("ctrl+n")}));
+  // GAME first; Ctrl+N only once the game window has the keyboard, or it may
+  // reach the title screen as it closes and be lost.
+  EXPECT_TRUE(server.Type({QStringLiteral("Return")}));
+  ASSERT_TRUE(kv::test::AwaitGameWindows(server, 1));
+  ASSERT_TRUE(server.AwaitFocusAlone(kv::test::kGameTitle)) << "the game window has no keyboard";
+  EXPECT_TRUE(server.Type({QStringLiteral("ctrl+n")}));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return kv::test::ReadText(path).contains(QStringLiteral("start")); },
                       kv::test::kGameWaitLimitMs));
-  ASSERT_TRUE(kv::test::AwaitGameWindows(server, 1));
   const std::vector<kv::test::ShownWindow> ours = server.Windows(kv::test::kGameTitle);
   ASSERT_EQ(ours.size(), 1u);
   {
